@@ -187,8 +187,8 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "estas calles y se podía encontrar casi de todo, y siempre a buen "
     "precio; hoy sólo quedan los armazones vacíos de algunos puestos, "
     "unos toldos rasgados y el recuerdo. Hacia el norte la calle lleva a "
-    "la salida norte de la ciudad, hacia el sur a su extremo sur, y hacia "
-    "el oeste se encuentra la armería.",
+    "la salida norte de la ciudad y hacia el sur regresa a la entrada del "
+    "Camino Viejo; hacia el oeste se encuentra la armería.",
     // 26 Frente a la posada
     "Estás frente a la posada de Jattan, un edificio de dos plantas con "
     "las paredes desconchadas y un tejado al que le faltan bastantes "
@@ -324,11 +324,11 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     // 46 En la bella cámara de las grutas
     "Estás en una cámara subterránea de una belleza sobrecogedora. Del "
     "techo cuelgan cientos de estalactitas muy alargadas, y bajo ellas se "
-    "extiende un pequeño lago de aguas tan transparentes que parece que "
-    "no estuvieran ahí. La luz se refleja en su superficie y dibuja en la "
-    "bóveda destellos temblorosos de mil tonalidades. De vez en cuando "
-    "una gota se desprende de alguna estalactita, y el eco de su caída "
-    "resuena por toda la gruta.\n"
+    "extiende un pequeño lago de aguas tan transparentes que casi parecen "
+    "no existir. La luz se refleja en su superficie y dibuja en la bóveda "
+    "destellos temblorosos de mil tonalidades. De vez en cuando una gota "
+    "se desprende de alguna estalactita, y el eco de su caída resuena por "
+    "toda la gruta.\n"
     "De la cámara parten tres caminos: un corredor hacia el norte, el "
     "estrecho túnel hacia el sur y un pasadizo que se abre hacia el este.",
     // 47 En las grutas
@@ -400,8 +400,8 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "imponentes, las montañas, y hacia ellas parte una estrecha senda que "
     "se pierde entre las rocas en dirección a una gran pared de piedra. "
     "El camino principal sigue hacia el este, hacia tierras lejanas, y "
-    "hacia el oeste vuelve sobre sus pasos. Sopla un viento frío que baja "
-    "de las cumbres.",
+    "hacia el oeste se aleja bordeando la ladera. Sopla un viento frío "
+    "que baja de las cumbres.",
     // 58 Camino de Lan-Sran
     "Estás en el camino que conduce al lejano reino de Lan-Sran, que se "
     "extiende hacia el este, mucho más allá del horizonte. Aquí parte "
@@ -476,11 +476,11 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     // 73 Armería
     "Estás dentro de la armería. Las paredes están cubiertas de armas de "
     "todo tipo, y junto a ellas hay escudos, cascos y armaduras bien "
-    "ordenados en sus soportes. Al fondo, detrás del mostrador, se intuye "
-    "la fragua de la trastienda, y en la pared cuelga un cartel bien "
-    "visible con una advertencia para los clientes. El olor a hierro, a "
-    "grasa y a carbón de fragua te resulta muy familiar. La única salida "
-    "es la puerta de la calle.",
+    "ordenados en sus soportes. Al fondo, detrás del mostrador, se "
+    "adivina la trastienda, y en la pared cuelga un cartel bien visible "
+    "con una advertencia para los clientes. El olor a hierro, a grasa y a "
+    "carbón de fragua te resulta muy familiar. La única salida es la "
+    "puerta de la calle.",
     // 74 El Mulo Cojo
     "Estás en El Mulo Cojo, la posada de Jattan. Es una sala amplia y de "
     "techo bajo, con las vigas ennegrecidas por el humo, una larga barra "
