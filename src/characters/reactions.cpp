@@ -1,0 +1,7 @@
+#include "characters/reactions.hpp"
+
+namespace tlv {
+
+void reacciona_objetos_suelo() {}
+
+}  // namespace tlv

@@ -1,0 +1,50 @@
+#pragma once
+// Small helpers for Spanish words: splitting a command, cutting attached
+// pronouns and leading articles, plurals and articles for built sentences,
+// substring search and cleaning of file names.  They work on UTF-8 text
+// byte by byte; only unaccented lower-case letters take part in the rules.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tlv {
+
+// First word of the line (lower-cased A-Z, a final "r" dropped from words
+// of more than two letters) and the rest after the blanks that follow it.
+void dividir(std::string_view linea, std::string& verbo, std::string& resto);
+
+// 1-based position of the first occurrence of the pattern, 0 if none; an
+// empty pattern gives 1.
+std::uint16_t busca(std::string_view texto, std::string_view patron);
+
+// Removes count bytes from the 0-based start; out-of-range requests are
+// clipped to the text.
+void eliminar(std::string& texto, std::size_t inicio, std::size_t cuenta);
+
+// Appends "s" after a vowel, else "es".
+void plural(std::string& palabra);
+
+// The object pronoun, the definite article and "a" + article that agree
+// with a stored article.
+std::string pronombre(std::string_view articulo);
+std::string art_det(std::string_view articulo);
+std::string a_mas_art(std::string_view articulo);
+
+// 1 when the text is the name or its plural.
+int comparar2(std::string_view texto, std::string_view nombre);
+
+// Copy of the characters from first to last, inclusive, 0-based.
+std::string mid(std::string_view texto, std::size_t primero, std::size_t ultimo);
+
+void eliminar_articulos(std::string& texto);
+// Cuts an enclitic pronoun from a verb; 1 when one was cut.
+int eliminar_pronombres(std::string& palabra);
+// Keeps only letters, digits, backslash and colon from the first 48
+// characters before a "."; returns the new length.
+std::size_t eliminar_caracteres_raros(std::string& nombre);
+
+// Upper-cases the first letter of a UTF-8 text (also á, é, í, ó, ú, ñ, ö).
+std::string capitalizar(std::string_view texto);
+
+}  // namespace tlv

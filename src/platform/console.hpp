@@ -1,0 +1,103 @@
+#pragma once
+// The 80 x 25 text screen the game writes to.  It behaves like the PC
+// console: rows and columns count from 1, text wraps at column 80 and the
+// whole screen scrolls when the bottom row overflows.  The front ends watch
+// it through a ConsoleObserver: the terminal renders the cells, the plain
+// front end turns what is written into lines of standard output.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+inline constexpr int COLUMNAS = 80;
+inline constexpr int FILAS = 25;
+
+// Attribute byte as on the PC: bits 0-3 foreground, 4-6 background, 7 blink.
+inline constexpr std::uint8_t ATRIBUTO_NORMAL = 0x07;
+inline constexpr int BLINK = 128;
+
+enum class Cursor { oculto, normal, solido };
+
+struct Celda {
+    char32_t ch = U' ';
+    std::uint8_t attr = ATRIBUTO_NORMAL;
+    bool operator==(const Celda&) const = default;
+};
+
+class ConsoleObserver {
+public:
+    virtual ~ConsoleObserver() = default;
+    // A printable character was stored at (col,row) by the writer.
+    virtual void escrito(int col, int row, char32_t ch) = 0;
+    // The cursor went to the start of the next row because of a line feed
+    // or because the previous row filled up.
+    virtual void salto_de_linea() = 0;
+    // The cursor was placed explicitly on (col,row).
+    virtual void movido(int col, int row) = 0;
+    // The whole screen was cleared.
+    virtual void borrado() = 0;
+};
+
+class Console {
+public:
+    Console();
+
+    void set_observer(ConsoleObserver* o) { observer_ = o; }
+
+    // Cursor placement, 1-based; out-of-range positions are ignored as the
+    // PC console does.
+    void gotoxy(int col, int row);
+    int wherex() const { return col_; }
+    int wherey() const { return row_; }
+
+    void textcolor(int color);          // 0..15, +128 blinks
+    void textbackground(int color);     // 0..7
+    void textattr(std::uint8_t attr) { attr_ = attr; }
+    std::uint8_t attr() const { return attr_; }
+    void normvideo() { attr_ = ATRIBUTO_NORMAL; }
+
+    void clrscr();
+    void clreol();
+
+    // Writes one character at the cursor.  '\n' moves to column 1 of the
+    // next row, '\r' to column 1 of this row, '\b' one column back; every
+    // other character is stored and the cursor advances, wrapping and
+    // scrolling as needed.
+    void putch(char32_t c);
+    // UTF-8 text through putch.
+    void cputs(std::string_view utf8);
+
+    // Saves or restores the cells of a rectangle (inclusive, 1-based).
+    std::vector<Celda> gettext(int left, int top, int right, int bottom) const;
+    void puttext(int left, int top, int right, int bottom, const std::vector<Celda>& cells);
+
+    void set_cursor(Cursor c) { cursor_ = c; }
+    Cursor cursor() const { return cursor_; }
+
+    const Celda& celda(int col, int row) const { return cells_[index(col, row)]; }
+    // The text of a row as UTF-8, trailing blanks removed.
+    std::string fila(int row) const;
+
+    // Incremented on every change, so a renderer knows when to repaint.
+    std::uint64_t version() const { return version_; }
+
+private:
+    static std::size_t index(int col, int row) {
+        return static_cast<std::size_t>((row - 1) * COLUMNAS + (col - 1));
+    }
+    void nueva_linea();
+    void scroll();
+
+    std::array<Celda, COLUMNAS * FILAS> cells_{};
+    int col_ = 1;
+    int row_ = 1;
+    std::uint8_t attr_ = ATRIBUTO_NORMAL;
+    Cursor cursor_ = Cursor::normal;
+    ConsoleObserver* observer_ = nullptr;
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,50 @@
+#pragma once
+// A front end puts the console, the keyboard and the clock somewhere real:
+// the terminal (ncurses), plain standard input and output, or memory for
+// tests.  The game reaches them through the functions below and never
+// through the operating system.
+
+#include <memory>
+
+#include "platform/clock.hpp"
+#include "platform/console.hpp"
+#include "platform/keyboard.hpp"
+
+namespace plat {
+
+class Frontend {
+public:
+    virtual ~Frontend() = default;
+    Console& console() { return console_; }
+    virtual Keyboard& keyboard() = 0;
+    // Shows the console as it stands now (the terminal repaints; others
+    // have nothing to do).
+    virtual void presentar() {}
+    // Hands the terminal back in its normal state for a program the player
+    // runs, and takes it again afterwards.
+    virtual void suspender() {}
+    virtual void reanudar() {}
+    // Gives the terminal back for good; safe to call more than once.
+    virtual void terminar() {}
+    // A line typed at a real terminal in line mode has been echoed there,
+    // line feed included.
+    virtual void linea_tecleada_en_terminal() {}
+    // True for the plain front end: no status bar, no page pauses, no
+    // decorative screens.
+    virtual bool plano() const { return false; }
+    // True where an ANSI console driver would be in the way; only the
+    // memory front end can pretend to have one.
+    virtual bool driver_ansi() const { return false; }
+
+protected:
+    Console console_;
+};
+
+// The front end and clock in use; set once at start-up (and by tests).
+void instalar(Frontend& f, Clock& c);
+Frontend& frontend();
+Console& pantalla();
+Keyboard& teclado();
+Clock& reloj();
+
+}  // namespace plat

@@ -1,0 +1,72 @@
+#pragma once
+// Plain standard input and output, for scripts, tests and screen readers:
+// the screen becomes lines of UTF-8 text and the keyboard whole lines.
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "platform/frontend.hpp"
+
+namespace plat {
+
+// Turns what is written on the console into lines, as they are written: a
+// line feed, a full row or a move to another row ends the line.  Blanks at
+// the end of a line are dropped.
+class LineasDeConsola final : public ConsoleObserver {
+public:
+    explicit LineasDeConsola(std::function<void(const std::string&)> salida) : salida_(std::move(salida)) {}
+    void escrito(int col, int row, char32_t ch) override;
+    void salto_de_linea() override;
+    void movido(int col, int row) override;
+    void borrado() override;
+    // The line has already been ended on the real terminal (its echo of a
+    // typed line): the next line feed is not written again.
+    void linea_ya_terminada();
+    bool pendiente() const { return contenido_; }
+
+private:
+    void terminar_linea();
+    std::function<void(const std::string&)> salida_;
+    std::string blancos_;
+    int fila_ = 1;
+    bool contenido_ = false;
+    bool suprimir_salto_ = false;
+};
+
+class PlainKeyboard final : public Keyboard {
+public:
+    PlainKeyboard(std::FILE* in, std::function<void()> antes_de_leer, bool eco)
+        : in_(in), antes_de_leer_(std::move(antes_de_leer)), eco_(eco) {}
+    bool kbhit() override { return false; }
+    int getch() override;
+    bool esperar(int) override { return true; }
+    bool por_lineas() const override { return true; }
+    std::string leer_linea() override;
+    bool eco_de_lineas() const override { return eco_; }
+
+private:
+    std::FILE* in_;
+    std::function<void()> antes_de_leer_;
+    bool eco_;
+    bool fin_ = false;
+    int pendiente_ = -1;
+};
+
+class PlainFrontend final : public Frontend {
+public:
+    PlainFrontend(std::FILE* in, std::FILE* out);
+    Keyboard& keyboard() override { return teclado_; }
+    bool plano() const override { return true; }
+    void presentar() override { std::fflush(out_); }
+    void terminar() override;
+    void linea_tecleada_en_terminal() override { lineas_.linea_ya_terminada(); }
+    LineasDeConsola& lineas() { return lineas_; }
+
+private:
+    std::FILE* out_;
+    LineasDeConsola lineas_;
+    PlainKeyboard teclado_;
+};
+
+}  // namespace plat

@@ -1,0 +1,54 @@
+#include "platform/programs.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/frontend.hpp"
+
+namespace plat {
+
+int ejecutar_comando(const std::string& texto) {
+    frontend().suspender();
+    std::fflush(stdout);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        if (texto.empty()) {
+            const char* sh = std::getenv("SHELL");
+            if (!sh || !*sh) sh = "/bin/sh";
+            ::execl(sh, sh, static_cast<char*>(nullptr));
+        } else {
+            ::execl("/bin/sh", "sh", "-c", texto.c_str(), static_cast<char*>(nullptr));
+        }
+        ::_exit(127);
+    }
+    int estado = -1;
+    if (pid > 0) {
+        int st = 0;
+        while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+        }
+        estado = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+    frontend().reanudar();
+    return estado;
+}
+
+void reejecutar(const std::vector<std::string>& argumentos) {
+    char ruta[4096];
+    ssize_t n = ::readlink("/proc/self/exe", ruta, sizeof ruta - 1);
+    if (n <= 0) return;
+    ruta[n] = '\0';
+    std::vector<char*> argv;
+    std::string nombre = "talvino";
+    argv.push_back(nombre.data());
+    std::vector<std::string> copia = argumentos;
+    for (auto& a : copia) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    frontend().terminar();
+    ::execv(ruta, argv.data());
+}
+
+}  // namespace plat

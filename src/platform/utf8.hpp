@@ -1,0 +1,18 @@
+#pragma once
+// UTF-8 is the encoding of every text in the game.  Screens, wrapping and
+// field widths count characters, so the writers decode first.
+
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// Decodes UTF-8; a malformed byte becomes U+FFFD, so no input can make a
+// caller read past the end.
+std::u32string decodificar(std::string_view s);
+std::string codificar(std::u32string_view s);
+void codificar(char32_t c, std::string& out);
+// Number of characters (code points) in a UTF-8 text.
+std::size_t longitud(std::string_view s);
+
+}  // namespace plat

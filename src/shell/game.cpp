@@ -1,0 +1,120 @@
+#include "shell/game.hpp"
+
+#include "characters/moviles.hpp"
+#include "characters/random.hpp"
+#include "characters/reactions.hpp"
+#include "characters/speech.hpp"
+#include "input/analysis.hpp"
+#include "input/verbs.hpp"
+#include "screen/display.hpp"
+#include "screen/fixed_screens.hpp"
+#include "screen/status_bar.hpp"
+#include "screen/text_output.hpp"
+#include "shell/dispatch.hpp"
+#include "shell/exit.hpp"
+#include "world/events.hpp"
+#include "world/locations_table.hpp"
+#include "world/location_texts.hpp"
+#include "world/movement.hpp"
+#include "world/objects.hpp"
+#include "world/saves.hpp"
+#include "world/scoring.hpp"
+#include "world/state.hpp"
+
+namespace tlv {
+
+void aplicar_interruptores(const Opciones& o) {
+    g.monocromo = 0;
+    if (!o.fuentes) g.fuentes_activadas = 0;
+    if (o.monocromo) g.monocromo = 1;
+    if (!o.filigranas) g.filigranas = 0;
+    if (!o.barra) g.no_status_line = 1;
+}
+
+namespace {
+
+void describir_llegada() {
+    if (!localizaciones_especiales()) escribir_texto(descripcion[localidad()]);
+    salidas_inaccesibles();
+    mostrar_moviles();
+    mostrar_objetos_visibles(localidad());
+    if (g.modo_diligente) {
+        escribir_texto("");
+        mostrar_salidas(g.salidas[localidad()]);
+    }
+}
+
+void aviso_de_puntos() {
+    if (g.modo_notificativo && g.puntos_conseguidos != 0) {
+        mostrar_incremento_de_puntos(g.puntos_conseguidos);
+        g.puntos_conseguidos = 0;
+    }
+}
+
+bool contiene(const std::string& t, const char* p) { return t.find(p) != std::string::npos; }
+
+}  // namespace
+
+void turno() {
+    if (localidad_anterior() != localidad()) describir_llegada();
+    reacciona_objetos_suelo();
+    conversacion(localidad(), localidad_anterior());
+    eventos();
+    aviso_de_puntos();
+    comprobar_exceso_de_peso();
+    if (!g.no_status_line) dibujar_barra_de_estado();
+
+    std::string texto;
+    int accion = parser(texto);
+    localidad_anterior() = localidad();
+
+    if (accion == 64) {
+        if (texto == "norte" || texto == "n") accion = 0;
+        else if (texto == "sur" || texto == "s") accion = 1;
+        else if (texto == "este" || texto == "e") accion = 2;
+        else if (texto == "oeste" || texto == "o") accion = 3;
+    }
+    if (accion == 29 && g.inventario[1] != 0 &&
+        (contiene(texto, "jinvoke_da_corde_infinis") || contiene(texto, "jinvoke da corde infinis")))
+        accion = 37;
+    if (accion == ACCION_DESCONOCIDA) {
+        escribir_texto("No te entiendo...");
+        return;
+    }
+    if (g.combate != 0 && (accion <= 3 || accion == 5 || accion == 6 || accion == 7)) {
+        escribir_texto("IMPOSIBLE. Ahora estás peleando.");
+        return;
+    }
+    despachar(accion, texto);
+}
+
+void jugar(const Opciones& o) {
+    borra_pantalla();
+    if (ansi_sys()) {
+        escribir_texto(
+            "¡Se ha detectado el driver ANSI.SYS! Si ejecutas Talvino ahora, quizá notes problemas en el uso de "
+            "los colores.\n\n¿Deseas continuar(S/N)?");
+        if (!si_no()) {
+            escribir_texto(
+                "\nSi quieres ejecutar Talvino sin problemas, coloca un REM en la línea del CONFIG.SYS que haga "
+                "algo como DEVICE=C:\\DOS\\ANSI.SYS");
+            salir(255);
+        }
+    }
+    inicializa_numeros_aleatorios();
+    aplicar_interruptores(o);
+    presentacion();
+    g.ctrl2[C2_VERSION] = VERSION_SITUACION;
+    if (!g.no_status_line) g.ctrl2[C2_ESTILO_BARRA] = 9;
+    g.ctrl2[C2_COLOR_BARRA] = static_cast<u8>(numero_aleatorio(6) + 1);
+    inicializa_moviles();
+    g.inventario[0] = 103;
+    g.inventario[27] = 148;
+    if (!o.partida.empty())
+        carga(o.partida);
+    else
+        mostrar_inicio();
+    for (;;) turno();
+}
+
+}  // namespace tlv

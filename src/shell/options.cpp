@@ -1,0 +1,73 @@
+#include "shell/options.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace tlv {
+
+namespace {
+std::optional<std::uint32_t> numero(const std::string& s) {
+    if (s.empty() || s.size() > 10) return std::nullopt;
+    for (char c : s)
+        if (c < '0' || c > '9') return std::nullopt;
+    unsigned long long v = std::strtoull(s.c_str(), nullptr, 10);
+    if (v > 0xFFFFFFFFull) return std::nullopt;
+    return static_cast<std::uint32_t>(v);
+}
+}  // namespace
+
+Opciones leer_opciones(const std::vector<std::string>& args) {
+    Opciones o;
+    for (const std::string& a : args) {
+        if (!a.empty() && a[0] == '/') {
+            char c = a.size() > 1 ? a[1] : '\0';
+            switch (c) {
+            case 'f': case 'F': o.fuentes = false; break;
+            case 'm': case 'M': o.monocromo = true; break;
+            case 'p': case 'P': o.filigranas = false; break;
+            case 's': case 'S': o.barra = false; break;
+            default: break;  // other switches are ignored
+            }
+            o.interruptores.push_back(a);
+        } else if (a == "--plain") {
+            o.plano = true;
+        } else if (a == "--virtual-clock") {
+            o.reloj_virtual = true;
+        } else if (a.rfind("--seed=", 0) == 0) {
+            o.semilla = numero(a.substr(7));
+            if (!o.semilla) o.error = "la semilla de --seed debe ser un número entre 0 y 4294967295: " + a;
+        } else if (a == "--help" || a == "-h") {
+            o.ayuda = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a.size() > 1 && a[0] == '-') {
+            o.error = "opción desconocida: " + a;
+        } else {
+            o.partida = a;
+        }
+        if (!o.error.empty()) break;
+    }
+    return o;
+}
+
+std::string texto_de_uso() {
+    return "Uso: talvino [/F] [/M] [/P] [/S] [opciones] [partida]\n"
+           "\n"
+           "Aventura conversacional con combates en tiempo real.\n"
+           "\n"
+           "  /F                no cargar la fuente de pantalla\n"
+           "  /M                pantalla monocroma (sin colores)\n"
+           "  /P                sin efectos decorativos (sin presentación)\n"
+           "  /S                sin barra de estado\n"
+           "  partida           carga la situación partida.SAV al empezar\n"
+           "\n"
+           "  --plain           entrada y salida estándar, por líneas y sin colores\n"
+           "                    (se elige sola cuando no hay terminal)\n"
+           "  --seed=N          empieza los números aleatorios en N\n"
+           "  --virtual-clock   reloj virtual: el tiempo sólo pasa esperando en el\n"
+           "                    indicador; en modo plano, cada línea vacía es un segundo\n"
+           "  --help            muestra esta ayuda\n"
+           "  --version         muestra la versión\n";
+}
+
+}  // namespace tlv

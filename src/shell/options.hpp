@@ -1,0 +1,30 @@
+#pragma once
+// The command line: the game's own switches (/F /M /P /S in either case)
+// and a saved game's name, plus the options of this port in GNU form.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tlv {
+
+struct Opciones {
+    bool fuentes = true;       // /F turns it off
+    bool monocromo = false;    // /M
+    bool filigranas = true;    // /P turns it off
+    bool barra = true;         // /S turns it off
+    std::string partida;       // the last argument that is not a switch
+    std::vector<std::string> interruptores;  // as typed, for a restart
+    bool plano = false;
+    std::optional<std::uint32_t> semilla;
+    bool reloj_virtual = false;
+    bool ayuda = false;
+    bool version = false;
+    std::string error;  // not empty: the command line cannot be used
+};
+
+Opciones leer_opciones(const std::vector<std::string>& args);
+std::string texto_de_uso();
+
+}  // namespace tlv
