@@ -1,13 +1,126 @@
 #include "shell/dispatch.hpp"
 
+#include "characters/combat.hpp"
+#include "characters/moviles.hpp"
+#include "characters/random.hpp"
+#include "characters/speech.hpp"
+#include "input/resolve.hpp"
 #include "locations/trata.hpp"
 #include "screen/text_output.hpp"
+#include "shell/default_replies.hpp"
+#include "shell/meta_commands.hpp"
+#include "world/movement.hpp"
+#include "world/objects.hpp"
+#include "world/scoring.hpp"
+#include "world/state.hpp"
 
 namespace tlv {
 
+namespace {
+
+bool contiene(std::string_view t, std::string_view p) { return t.find(p) != std::string_view::npos; }
+
+// Shouting for the woodcutter along the Old Road and in Jattan brings him
+// (or reminds the player he is already there).
+bool llamar_a_holtz(const std::string& texto) {
+    Movil& holtz = g.moviles[1];
+    int loc = localidad();
+    bool zona = (loc >= 21 && loc <= 26) || loc == 30;
+    if (!tiene_salida_nseo(loc) || !zona || !(contiene(texto, "holtz") || contiene(texto, "leñador")) ||
+        holtz.pvida == 0 || g.combate != 0)
+        return false;
+    if (holtz.loc == loc) {
+        escribir_texto("Höltz te dice: \"¿Pero qué quieres?\"");
+    } else {
+        escribir_texto("Llamas a Höltz...");
+        mas();
+        escribir_texto("\nEl leñador ha llegado.\nHötz te dice: ¿Qué es lo que quieres muchacho?");
+        holtz.loc = static_cast<u8>(loc);
+    }
+    return true;
+}
+
+// The handlers that may claim a command before anyone else; true when one
+// of them answered it.
+bool manejadores_especiales(int accion, std::string& texto, bool vacio) {
+    if (accion == 15 || accion == 16)
+        if (objeto(accion, texto)) return true;
+    if (accion == 12 && !vacio && pronombre_usado() == 0)
+        if (ex_movil(texto)) return true;
+    if (accion == 13 && !vacio)
+        if (registra_movil(texto)) return true;
+    if (accion == 8) {
+        mostrar_salidas(g.salidas[localidad()]);
+        return true;
+    }
+    if (accion == 19 || accion == 20 || accion == 21 || accion == 22 || accion == 13)
+        if (objeto(accion, texto)) return true;
+    if (accion == 23) {
+        mostrar_inventario();
+        return true;
+    }
+    if (accion == 29 && dice(texto)) return true;
+    if (accion == 30 && pregunta(texto)) return true;
+    if (accion == 66 && llamar_a_holtz(texto)) return true;
+    if (accion == 32 && muestra(texto)) return true;
+    return false;
+}
+
+int destino(int accion, int loc) {
+    switch (accion) {
+        case 0: return norte(loc);
+        case 1: return sur(loc);
+        case 2: return este(loc);
+        default: return oeste(loc);
+    }
+}
+
+}  // namespace
+
 void despachar(int accion, std::string& texto) {
-    std::string respuesta = "No te entiendo...";
-    if (!trata(accion, texto, respuesta)) escribir_texto(respuesta);
+    const bool vacio = texto.empty();
+    bool movido = false;
+
+    if (manejadores_especiales(accion, texto, vacio)) return;
+    if (orden_meta(accion, texto)) return;
+
+    std::string respuesta(NO_TE_ENTIENDO);
+    bool manejado = trata(accion, texto, respuesta) != 0;
+    // What the place answered about becomes "it" for the next command.
+    if (respuesta != NO_TE_ENTIENDO) escenario(texto);
+
+    if (!manejado) {
+        if (accion == 31) {
+            manejado = matar_movil(texto) != 0;
+        } else if (accion >= 0 && accion <= 3) {
+            int d = destino(accion, localidad());
+            if (d != 0) {
+                localidad() = static_cast<u8>(d);
+                movido = true;
+                // A corridor that leads back to itself is still a walk:
+                // the place is described again.
+                if (d == localidad_anterior()) localidad_anterior() = 0;
+            } else {
+                respuesta = "No puedes ir en esa dirección.";
+            }
+        } else if (accion == 64) {
+            respuesta = numero_aleatorio(2) == 1
+                            ? "Sólo puedes ir a una de las cuatro puntos cardinales básicos: norte, sur, este y oeste."
+                            : "Indica a qué dirección (entre los cuatro puntos cardinales básicos) deseas ir: "
+                              "norte, sur, este u oeste.";
+        }
+    }
+
+    const bool sin_cambio = localidad() == localidad_anterior() && !movido;
+    if (sin_cambio && !manejado && respuesta == NO_TE_ENTIENDO)
+        manejado = respuesta_por_defecto(accion, texto, vacio, respuesta);
+
+    if (localidad() == localidad_anterior() && !movido && !manejado) escribir_texto(respuesta);
+
+    if (g.modo_notificativo && g.puntos_conseguidos != 0) {
+        mostrar_incremento_de_puntos(g.puntos_conseguidos);
+        g.puntos_conseguidos = 0;
+    }
 }
 
 }  // namespace tlv

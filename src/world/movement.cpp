@@ -1,15 +1,98 @@
 #include "world/movement.hpp"
 
+#include <string>
+
+#include "platform/frontend.hpp"
+#include "screen/text_output.hpp"
+#include "screen/transcript.hpp"
 #include "world/locations_table.hpp"
+#include "world/state.hpp"
 
 namespace tlv {
 
-int norte(int loc) { return conexion[static_cast<std::size_t>(loc)].n; }
-int sur(int loc) { return conexion[static_cast<std::size_t>(loc)].s; }
-int este(int loc) { return conexion[static_cast<std::size_t>(loc)].e; }
-int oeste(int loc) { return conexion[static_cast<std::size_t>(loc)].o; }
+namespace {
+const Conexion& destinos(int loc) {
+    if (loc < 0 || loc > NUM_LOCALIDADES) return conexion[0];
+    return conexion[static_cast<std::size_t>(loc)];
+}
+
+std::string_view palabra_salida(char letra) {
+    switch (letra) {
+        case 'B': return "Subir";
+        case 'E': return "Este";
+        case 'J': return "Bajar";
+        case 'N': return "Norte";
+        case 'O': return "Oeste";
+        case 'R': return "Salir";
+        case 'S': return "Sur";
+        case 'T': return "Entrar";
+        default: return "";
+    }
+}
+}  // namespace
+
+int norte(int loc) { return destinos(loc).n; }
+int sur(int loc) { return destinos(loc).s; }
+int este(int loc) { return destinos(loc).e; }
+int oeste(int loc) { return destinos(loc).o; }
 bool tiene_salida_nseo(int loc) { return norte(loc) || sur(loc) || este(loc) || oeste(loc); }
-void mostrar_salidas(std::string_view) {}
-void salidas_inaccesibles() {}
+
+std::string linea_de_salidas(std::string_view letras) {
+    // A trailing blank keeps the place of an exit not found yet.
+    std::size_t cuenta = letras.size();
+    if (cuenta > 0 && letras.back() == ' ') --cuenta;
+    if (cuenta == 0) return "";
+    std::string linea = cuenta == 1 ? "La única salida es: " : "Las salidas son: ";
+    for (std::size_t i = 0; i < cuenta; ++i) {
+        if (i > 0) linea += i + 1 < cuenta ? ", " : " y ";
+        linea += palabra_salida(letras[i]);
+    }
+    return linea;
+}
+
+void mostrar_salidas(std::string_view letras) {
+    auto& con = plat::pantalla();
+    con.textcolor(color::AMARILLO);
+    std::string linea = linea_de_salidas(letras);
+    if (linea.empty()) {
+        con.normvideo();
+        return;
+    }
+    con.cputs(linea);
+    con.normvideo();
+    // The transcript gets the list without its closing full stop.
+    if (salida_fichero) script_escribir(linea + "\n");
+    con.cputs(".");
+    con.putch(U'\n');
+}
+
+void salidas_inaccesibles() {
+    auto& s = g.salidas;
+    switch (localidad()) {
+        case 36:
+            if (g.ctrl[10] != 0) {
+                s[36] = "NSEJ";
+                escribir_texto("\nPuedes ver un pozo, parcialmente oculto por la maleza.");
+            }
+            break;
+        case 43:
+            if (g.ctrl[7] != 0) {
+                s[43] = "RJ";
+                escribir_texto("\nPuedes ver una trampilla que desciende.");
+            }
+            break;
+        case 59:
+            if (g.ctrl[13] == 9) s[59] = "ST";
+            break;
+        case 69:
+            if (g.ctrl[18] != 0) {
+                if (g.ctrl[19] == 9) s[69] = "EO";
+                escribir_texto("En la pared oeste, junto a uno de los cadáveres hay una pequeña trampilla.");
+            }
+            break;
+        default:
+            break;
+    }
+}
 
 }  // namespace tlv

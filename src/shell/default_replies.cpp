@@ -1,0 +1,181 @@
+#include "shell/default_replies.hpp"
+
+#include "characters/random.hpp"
+#include "input/resolve.hpp"
+#include "input/words.hpp"
+#include "platform/utf8.hpp"
+#include "screen/text_output.hpp"
+#include "world/objects.hpp"
+#include "world/objects_table.hpp"
+#include "world/state.hpp"
+
+namespace tlv {
+
+namespace {
+
+bool contiene(std::string_view t, std::string_view p) { return t.find(p) != std::string_view::npos; }
+
+// The object named, within reach; -1 for none, -2 when the player has just
+// been asked which one.
+int objeto_a_mano(std::string& texto) {
+    int r = id_objeto(texto);
+    if (r == 100) return -2;
+    if (r == 0 || !accesible(r - 1)) return -1;
+    return r - 1;
+}
+
+bool poner(std::string& texto, std::string& respuesta) {
+    if (plat::longitud(texto) < 2) {
+        respuesta = "Para poner algo, indica qué es lo que quieres poner y dónde.";
+        return false;
+    }
+    int o = objeto_a_mano(texto);
+    if (o == -2) return true;
+    if (o == -1) {
+        respuesta = numero_aleatorio(2) == 1 ? "No sé a qué objeto te refieres." : "No sé a qué objeto te estás refiriendo.";
+        return false;
+    }
+    auto k = static_cast<std::size_t>(o);
+    if (contiene(texto, "sobre") || contiene(texto, "encima") || contiene(texto, "en")) {
+        escribir_texto(formato("No creo que te sirva de algo poner %s %s ahí.", art_det(articulo[k]).c_str(),
+                               std::string(nombr_objetos[k]).c_str()));
+    } else {
+        escribir_texto(formato("¿Dónde dices que quieres poner%s?", pronombre(articulo[k]).c_str()));
+    }
+    return true;
+}
+
+bool quitar(std::string& texto, bool vacio, std::string& respuesta) {
+    if (vacio) {
+        respuesta = "Si quieres quitar algo, me tienes que decir ese algo y de dónde lo quieres quitar.";
+        return false;
+    }
+    int o = objeto_a_mano(texto);
+    if (o == -2) return true;
+    bool de = contiene(texto, "de");
+    if (o == -1)
+        respuesta = de ? "Eso no te servirá de nada." : "¿De dónde quieres quitar eso?";
+    else if (g.inventario[static_cast<std::size_t>(o)] > EN_LOCALIDAD)
+        respuesta = de ? "Lo quitas de ahí, pero al no descubrir nada lo vuelves a dejar donde estaba."
+                       : "Apartas eso de tu camino.";
+    else
+        respuesta = "¡No puedes quitar objetos que tengas en el inventario!";
+    return false;
+}
+
+// E / T: the reply for an empty command text and for a non-empty one.
+void segun(bool vacio, std::string& respuesta, std::string_view e, std::string_view t) {
+    respuesta = vacio ? e : t;
+}
+
+}  // namespace
+
+bool respuesta_por_defecto(int accion, std::string& texto, bool vacio, std::string& r) {
+    switch (accion) {
+        case 4: r = "No ves nada donde entrar."; break;
+        case 5: r = "No puedes salir. Prueba con otras direcciones."; break;
+        case 6: r = "No puedes subir. Prueba con otras direcciones."; break;
+        case 7: r = "No puedes bajar. Prueba con otras direcciones."; break;
+        case 9: segun(vacio, r, "¿Qué es lo que quieres abrir?", "No puedes abrir eso."); break;
+        case 10: segun(vacio, r, "¿Qué es lo que quieres cerrar?", "No puedes cerrar eso."); break;
+        case 11:
+            segun(vacio, r, "¡Yieeeeeeeeeeep! (Especifica qué o a dónde vas a llamar.)", "No puedes llamar ahí.");
+            break;
+        case 12:
+            if ((vacio && pronombre_usado() == 0) || comparar2(texto, "alrededor")) {
+                // Looking around: the next turn describes the place again.
+                localidad_anterior() = 0;
+                return false;
+            }
+            if (!objeto(12, texto)) respuestas_defecto(12, texto);
+            return true;
+        case 13:
+            if (vacio)
+                r = "¿Qué es lo que quieres registrar?";
+            else
+                r = numero_aleatorio(2) == 1 ? "No logras encontrar nada especial."
+                                             : "Lo registras concienzudamente, pero nada encuentras.";
+            break;
+        case 14:
+            r = numero_aleatorio(18) == 1 ? "Sólo escuchas el sonido de tus tripas." : "No percibes ningún sonido extraño.";
+            break;
+        case 15:
+        case 16:
+            if (!vacio) {
+                respuestas_defecto(accion, texto);
+                return true;
+            }
+            r = accion == 15 ? "¿Qué es lo que quieres coger?" : "¿Qué es lo que quieres dejar?";
+            break;
+        case 17: return poner(texto, r);
+        case 18: return quitar(texto, vacio, r);
+        case 19: segun(vacio, r, "Te comes un codo.", "Eso no se puede comer."); break;
+        case 20: segun(vacio, r, "¿Qué es lo que quieres beber?", "Eso no se puede beber."); break;
+        case 21: segun(vacio, r, "Sintaxis: vestir + objeto.", "No tienes ese objeto."); break;
+        case 22: segun(vacio, r, "Sintaxis: desvestir + objeto", "No tienes ese objeto."); break;
+        case 24:
+        case 65:
+            if (objeto(accion, texto)) return true;
+            if (!vacio) {
+                respuestas_defecto(accion, texto);
+                return true;
+            }
+            r = accion == 24 ? "¿Qué es lo que quieres usar?" : "¿Qué es lo que quieres plantar?";
+            break;
+        case 25:
+            segun(vacio, r,
+                  "Aunque te buscas con desesperación no logras encontrarte. Indudablemente estás perdido.",
+                  "Buscas eso por todo el lugar, pero ni rastro.");
+            break;
+        case 26: r = "Aquí no puedes comprar nada."; break;
+        case 27: r = "Aquí no venden nada."; break;
+        case 28: r = numero_aleatorio(2) == 1 ? "No seas bruto." : "No seas bestia."; break;
+        case 29: r = "Encierra entre comillas (\"\") lo que quieras decir."; break;
+        case 30: r = "¿Qué es lo que quieres preguntar?"; break;
+        case 31: segun(vacio, r, "¿A quién quieres atacar?", "No puedes atacar a eso."); break;
+        case 32: r = "Sintaxis: mostrar objeto a nombre_PNJ"; break;
+        case 33:
+            if (!vacio || pronombre_usado() == 1) {
+                respuestas_defecto(33, texto);
+                return true;
+            }
+            r = "Únicamente puedes dar objetos del inventario y a PNJs que estén contigo.";
+            break;
+        case 37:
+            // The spell only answers when the red parchment is carried.
+            if (g.inventario[1] == EN_MOCHILA)
+                r = g.inventario[23] == EN_MOCHILA
+                        ? "La vara de Flarix parece iluminarse durante breves instantes, pero no sucede nada."
+                        : "Crees escuchar un apagado *ploff*, pero nada sucede.";
+            break;
+        case 38:
+            if (vacio)
+                r = "No es el momento apropiado para cavar tu fosa... quizá más adelante.";
+            else if (objeto(38, texto))
+                return true;
+            else
+                r = "Eso no lo puedes enterrar.";
+            break;
+        case 52:
+            r = g.combate != 0 ? "Ahora no puedes descansar, ¡estás en medio de una pelea!"
+                               : "Descansas durante unos momentos, pero te levantas al poco rato, ya que tu aventura "
+                                 "aún no ha terminado.";
+            break;
+        case 60: segun(vacio, r, "No hueles nada especial.", "No percibes ningún olor extraño."); break;
+        case 61: segun(vacio, r, "Comienzas a entonar tu tonadilla preferida.", "Te pones a cantar."); break;
+        case 62:
+            r = contiene(texto, "cagada") || contiene(texto, "mojon")
+                    ? "No hace falta que especifiques lo que quieres cagar."
+                    : "¿De verdad que se te apetece hacer eso ahora?";
+            break;
+        case 63:
+            segun(vacio, r, "Deja tus necesidades fisiológicas para otro momento.",
+                  "Sólo entiendo el hecho de mear a secas.");
+            break;
+        case 66: segun(vacio, r, "Prorrumpes en un salvaje grito.", "Gritas."); break;
+        default: break;
+    }
+    return false;
+}
+
+}  // namespace tlv

@@ -1,0 +1,166 @@
+#include "shell/meta_commands.hpp"
+
+#include <cstdio>
+
+#include "characters/hero.hpp"
+#include "characters/random.hpp"
+#include "platform/frontend.hpp"
+#include "platform/programs.hpp"
+#include "platform/utf8.hpp"
+#include "screen/fixed_screens.hpp"
+#include "screen/text_output.hpp"
+#include "screen/transcript.hpp"
+#include "shell/exit.hpp"
+#include "world/saves.hpp"
+#include "world/scoring.hpp"
+#include "world/state.hpp"
+
+namespace tlv {
+
+namespace {
+
+void alternar(u8& modo, std::string_view activado, std::string_view desactivado) {
+    modo = modo ? 0 : 1;
+    escribir_texto(modo ? activado : desactivado);
+}
+
+void orden_status(const std::string& texto) {
+    if (plat::longitud(texto) != 1) {
+        mensaje_sistema(
+            "Sintaxis: Status 0..9\nControla la barra de estado: 0   --> Desactivada.\n"
+            "                             1-9 --> Modalidades para todos los gustos.");
+    } else if (texto[0] >= '0' && texto[0] <= '9') {
+        int estilo = texto[0] - '0';
+        g.ctrl2[C2_ESTILO_BARRA] = static_cast<u8>(estilo);
+        mensaje_sistema(formato("Activada barra de estado %d.", estilo));
+    } else {
+        mensaje_sistema("Sintaxis: Status 0..9");
+    }
+}
+
+void orden_color(const std::string& texto) {
+    if (plat::longitud(texto) != 1) {
+        mensaje_sistema("Sintaxis: Color 1..9\nSelecciona el color de la barra de estado.");
+    } else if (texto[0] >= '1' && texto[0] <= '9') {
+        int c = texto[0] - '0';
+        g.ctrl2[C2_COLOR_BARRA] = static_cast<u8>(c - 1);
+        mensaje_sistema(formato("Activado color %d para la barra de estado.", c));
+    } else {
+        mensaje_sistema("Sintaxis: Color 1..9");
+    }
+}
+
+void orden_sistema(const std::string& texto) {
+    // Whatever the game has written must be out before the program's own
+    // output follows it.
+    plat::frontend().presentar();
+    std::fflush(stdout);
+    plat::ejecutar_comando(texto);
+}
+
+void orden_fin() {
+    escribir_texto("¿Estás seguro (S/N)?");
+    if (si_no()) {
+        mostrar_final();
+        cierra_script_si_activo();
+        salir(0);
+    }
+    static constexpr std::string_view alivio[6] = {
+        "Sabía que no me fallarías.",
+        "Estaba seguro de que se podía confiar en ti.",
+        "Estupendo.",
+        "Así me gusta.",
+        "Ya sabía yo que no me traicionarías.",
+        "Estaba convencido de que no me dejarías así.",
+    };
+    escribir_texto(alivio[numero_aleatorio(6) - 1]);
+}
+
+}  // namespace
+
+bool orden_meta(int accion, std::string& texto) {
+    auto& j = g.jugador;
+    switch (accion) {
+        case 39:
+            mostrar_info(j[J::nivel], j[J::experiencia], j[J::pvida], j[J::pvida_max], j[J::hab_armas],
+                         j[J::tactica]);
+            return true;
+        case 57: mostrar_puntos_aventura(); return true;
+        case 34:
+            escribir_texto("Táctica agresiva.");
+            j[J::tactica] = 80;
+            return true;
+        case 35:
+            escribir_texto("Táctica normal.");
+            j[J::tactica] = 50;
+            return true;
+        case 36:
+            escribir_texto("Táctica defensiva.");
+            j[J::tactica] = 20;
+            return true;
+        case 53: return true;
+        case 40: mostrar_ayuda(); return true;
+        case 41: mostrar_hora(); return true;
+        case 42: orden_sistema(texto); return true;
+        case 43:
+            if (g.combate != 0)
+                escribir_texto("Acaba antes la pelea.");
+            else if (texto.empty())
+                escribir_texto("Sintaxis: SALVAR + nombre_fichero.");
+            else
+                salva(texto);
+            return true;
+        case 44:
+            if (texto.empty())
+                escribir_texto("Sintaxis:CARGAR + nombre_fichero.");
+            else
+                carga(texto);
+            return true;
+        case 48: mostrar_historia(); return true;
+        case 47: mostrar_creditos(); return true;
+        case 54: mostrar_version(); return true;
+        case 58: orden_status(texto); return true;
+        case 59: orden_color(texto); return true;
+        case 55:
+            alternar(g.modo_diligente, "Modo diligente ACTIVADO: las salidas serán mostradas automáticamente.",
+                     "Modo diligente DESACTIVADO.");
+            return true;
+        case 56:
+            alternar(g.modo_notificativo,
+                     "Modo notificativo ACTIVADO: serás informado cuando tu puntuación suba.",
+                     "Modo notificativo DESACTIVADO.");
+            // Only what is gained from now on is announced.
+            if (g.modo_notificativo) g.puntos_conseguidos = 0;
+            return true;
+        case 67:
+            alternar(g.modo_tranquilo,
+                     "Modo tranquilo ACTIVADO: será necesario entrar 'ok' para dar comienzo un asalto de combate.",
+                     "Modo tranquilo DESACTIVADO.");
+            return true;
+        case 68:
+            g.preparadoSiguienteAsalto = 1;
+            escribir_texto("Ok.");
+            return true;
+        case 49: orden_fin(); return true;
+        case 45:
+            if (salida_fichero)
+                mensaje_sistema("ERROR: Ya estamos con un script...");
+            else
+                ini_script(texto);
+            return true;
+        case 46:
+            if (!salida_fichero) {
+                mensaje_sistema("Pero... ¡si no estás realizando ningún script!");
+            } else {
+                // UNSCRIPT closes without the closing line that the end of
+                // the game writes.
+                cerrar_script();
+                mensaje_sistema("Ok.");
+            }
+            return true;
+        case 50: mostrar_como(); return true;
+        default: return false;
+    }
+}
+
+}  // namespace tlv
