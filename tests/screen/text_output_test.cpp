@@ -1,0 +1,176 @@
+#include "screen/text_output.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/keyboard.hpp"
+#include "platform/memory_frontend.hpp"
+#include "platform/utf8.hpp"
+#include "world/state.hpp"
+
+namespace tlv {
+namespace {
+
+class Writer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reiniciar_estado();
+        fe.instalar();
+    }
+    // n lines of their own, each long enough that the last one alone is
+    // the final piece.
+    static std::string lineas(int n) {
+        std::string s;
+        for (int i = 1; i <= n; ++i) {
+            std::string l = "linea " + std::to_string(i) + " ";
+            l.resize(70, 'x');
+            s += l + (i < n ? "\n" : "");
+        }
+        return s;
+    }
+    plat::MemoryFrontend fe;
+};
+
+TEST_F(Writer, EightyCharactersFillTheRowWithoutAnExtraBreak) {
+    std::string t(80, 'a');
+    escribir_texto(t);
+    EXPECT_EQ(fe.console().fila(1), t);
+    EXPECT_EQ(fe.console().wherey(), 2);
+    EXPECT_EQ(fe.console().wherex(), 1);
+    EXPECT_EQ(fe.salida(), t + "\n");
+}
+
+TEST_F(Writer, EightyOneCharactersBreakAtTheLastBlank) {
+    std::string t = std::string(70, 'a') + " " + std::string(10, 'b');
+    ASSERT_EQ(t.size(), 81u);
+    escribir_texto(t);
+    EXPECT_EQ(fe.console().fila(1), std::string(70, 'a'));
+    EXPECT_EQ(fe.console().fila(2), std::string(10, 'b'));
+    EXPECT_EQ(fe.console().wherey(), 3);
+}
+
+TEST_F(Writer, TheBlankSearchStartsAtTheEightiethCharacter) {
+    // A blank in column 80 is a break point: the word before it stays.
+    escribir_texto(std::string(74, 'a') + " bbbb cc");
+    EXPECT_EQ(fe.console().fila(1), std::string(74, 'a') + " bbbb");
+    EXPECT_EQ(fe.console().fila(2), "cc");
+    // A word filling column 80 has no blank after it within reach.
+    escribir_texto(std::string(75, 'a') + " bbbb cc");
+    EXPECT_EQ(fe.console().fila(3), std::string(75, 'a'));
+    EXPECT_EQ(fe.console().fila(4), "bbbb cc");
+}
+
+TEST_F(Writer, ReturnAsEightyFirstCharacterAndInsideTheLine) {
+    std::string t = std::string(80, 'a') + "\n" + std::string(90, 'b') + " c";
+    escribir_texto(t);
+    EXPECT_EQ(fe.console().fila(1), std::string(80, 'a'));
+    // The full row has already moved the cursor on; the break adds a row.
+    EXPECT_EQ(fe.console().fila(2), "");
+    EXPECT_EQ(fe.console().fila(3), std::string(80, 'b'));
+    fe.limpiar_salida();
+    escribir_texto("uno\ndos");
+    EXPECT_EQ(fe.salida(), "uno\ndos\n");
+}
+
+TEST_F(Writer, AccentedLettersCountAsOneColumn) {
+    std::string t;
+    for (int i = 0; i < 20; ++i) t += "ñaña ";  // 100 characters, 120 bytes
+    escribir_texto(t);
+    std::string primera = "ñaña";
+    for (int i = 1; i < 16; ++i) primera += " ñaña";
+    EXPECT_EQ(fe.console().fila(1), primera);
+    EXPECT_EQ(plat::longitud(fe.console().fila(1)), 79u);
+}
+
+TEST_F(Writer, EmptyTextWritesOneLineBreak) {
+    escribir_texto("");
+    EXPECT_EQ(fe.salida(), "\n");
+    EXPECT_EQ(fe.console().wherey(), 2);
+}
+
+TEST_F(Writer, ALongRunWithoutBlanksIsCutAtEighty) {
+    std::string t(200, 'x');
+    escribir_texto(t);
+    EXPECT_EQ(fe.console().fila(1), std::string(80, 'x'));
+    EXPECT_EQ(fe.console().fila(2), std::string(80, 'x'));
+    EXPECT_EQ(fe.console().fila(3), std::string(40, 'x'));
+}
+
+TEST_F(Writer, TextIsGreenAndTheAttributeIsRestored) {
+    escribir_texto("hola");
+    EXPECT_EQ(fe.console().celda(1, 1).attr & 0x0F, color::VERDE);
+    EXPECT_EQ(fe.console().attr(), plat::ATRIBUTO_NORMAL);
+    mensaje_sistema("100%% seguro");
+    EXPECT_EQ(fe.console().fila(2), "100% seguro");
+    EXPECT_EQ(fe.console().celda(1, 2).attr & 0x0F, color::CIAN);
+}
+
+TEST_F(Writer, TwentyTwoLinesDoNotPauseTwentyThreeDo) {
+    // No key queued: a pause would end the input.
+    EXPECT_NO_THROW(escribir_texto(lineas(22)));
+    EXPECT_THROW(escribir_texto(lineas(23)), plat::FinDeEntrada);
+    fe.teclas().tecla(13);
+    EXPECT_NO_THROW(escribir_texto(lineas(23)));
+}
+
+TEST_F(Writer, SixtyLinesPauseBeforeTheTwentyThirdAndFortySixth) {
+    fe.teclas().tecla(13);
+    EXPECT_THROW(escribir_texto(lineas(60)), plat::FinDeEntrada);
+    fe.teclas().tecla(13);
+    fe.teclas().tecla(13);
+    EXPECT_NO_THROW(escribir_texto(lineas(60)));
+}
+
+TEST_F(Writer, SpaceAtThePausePausesBeforeEveryLineUntilReturn) {
+    // Space at line 23, then one pause per line: lines 24 and 25 take a key
+    // each; Return there goes back to pages, whose next stop is 23 later.
+    fe.teclas().teclas("  ");
+    fe.teclas().tecla(13);
+    EXPECT_NO_THROW(escribir_texto(lineas(40)));
+    EXPECT_TRUE(fe.teclas().vacio());
+}
+
+TEST_F(Writer, ThePausePromptIsShownAndTheRowPutBack) {
+    fe.console().gotoxy(60, 25);
+    fe.console().cputs("abcdefghijklmnopqrstu");  // wraps past column 80
+    fe.console().gotoxy(10, 5);
+    fe.teclas().extendida(plat::tecla::ABAJO);
+    EXPECT_EQ(mas(), 0);
+    EXPECT_EQ(fe.console().wherex(), 10);
+    EXPECT_EQ(fe.console().wherey(), 5);
+    fe.teclas().teclas("xP");
+    EXPECT_EQ(mas(), 0);
+    fe.teclas().tecla(13);
+    EXPECT_EQ(mas(), 1);
+}
+
+TEST_F(Writer, PauseIsNotShownInPlainMode) {
+    fe.set_plano(true);
+    EXPECT_EQ(mas(), 1);
+    EXPECT_NO_THROW(escribir_texto(lineas(100)));
+    EXPECT_EQ(fe.salida().find("MÁS"), std::string::npos);
+}
+
+TEST_F(Writer, YesNoAndDigitsIgnoreOtherKeys) {
+    fe.teclas().teclas("xyS");
+    EXPECT_EQ(si_no(), 1);
+    fe.teclas().teclas("qn");
+    EXPECT_EQ(si_no(), 0);
+    fe.teclas().teclas("0a43");
+    EXPECT_EQ(num(3), 3);
+}
+
+TEST_F(Writer, CentredWriters) {
+    escribir(3, color::AMARILLO, "TALVINO");
+    EXPECT_EQ(fe.console().fila(3), std::string(35, ' ') + "TALVINO");
+    EXPECT_EQ(fe.console().celda(37, 3).attr & 0x0F, color::AMARILLO);
+    escribir2(5, color::BLANCO, "/FIN/ ya");
+    EXPECT_EQ(fe.console().fila(5), std::string(36, ' ') + "FIN ya");
+    EXPECT_TRUE(fe.console().celda(37, 5).attr & 0x80);
+    EXPECT_FALSE(fe.console().celda(41, 5).attr & 0x80);
+    escribir3(7, color::ROJO, "x");
+    EXPECT_EQ(fe.console().fila(7), std::string(38, ' ') + "x");
+    EXPECT_EQ(fe.console().celda(1, 7).attr & 0x0F, color::ROJO);
+}
+
+}  // namespace
+}  // namespace tlv
