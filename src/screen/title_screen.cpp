@@ -1,0 +1,188 @@
+// The title sequence: the title screen with its animation and its idle
+// text, then the epigraph.
+
+#include <cstdint>
+#include <string>
+
+#include "characters/random.hpp"
+#include "platform/frontend.hpp"
+#include "platform/utf8.hpp"
+#include "screen/display.hpp"
+#include "screen/fixed_screens.hpp"
+#include "screen/screen_texts.hpp"
+#include "screen/text_output.hpp"
+#include "world/state.hpp"
+
+namespace tlv {
+
+namespace {
+
+constexpr std::u32string_view GRUPO = U"Sol-Vandera";
+// The group name starts at column 34 of row 9; the letter of position p
+// (1..11) stands at column 33 + p.
+constexpr int FILA_GRUPO = 9;
+constexpr int COLUMNA_GRUPO = 33;
+
+// A step of the animation every 3 ticks of the 18.2 Hz counter.
+constexpr std::uint32_t TICKS_POR_PASO = 3;
+constexpr int PASO_PARPADEO = 61;
+constexpr int PASO_BORRADO = 1698;
+constexpr int PASO_CARRUSEL = 1818;
+constexpr int PASO_CHISPAS_ROJAS = 1400;
+// Between two steps the sparkles go on; this is how long one sleep lasts.
+constexpr int MS_ENTRE_CHISPAS = 20;
+
+int g_posicion = 1;
+std::uint16_t g_desplazamiento = 0;
+
+const std::u32string& texto_carrusel() {
+    static const std::u32string t = plat::decodificar(texto_ocioso);
+    return t;
+}
+
+// Milliseconds until the tick counter has moved on by n ticks at least.
+int ms_de_ticks(std::uint32_t n) {
+    return static_cast<int>((static_cast<std::uint64_t>(n) * 65536000 + 1193179) / 1193180);
+}
+
+void titulo() {
+    escribir(3, 11, "Las Aventuras de Talvino. Primera Parte");
+    escribir(5, 11, "EL PODER DE LA ZELMARION");
+    escribir(6, 3, "Versión 1.9");
+    escribir(8, 12, linea_credito_titulo);
+    escribir(9, 12, linea_grupo_titulo);
+    escribir(20, 14, "Pulsa ESPACIO para empezar");
+    escribir2(14, 15, "/ADVERTENCIA/: ÉSTA ES UNA OBRA DE FICCIÓN. TODOS LOS PERSONAJES,");
+    escribir(15, 15, "ACONTECIMIENTOS Y LUGARES SON FICTICIOS, Y CUALQUIER PARECIDO CON PERSONAS");
+    escribir(16, 15, "REALES, SUCESOS O PARAJES DE ESTA DIMENSIÓN ES MERA COINCIDENCIA.");
+}
+
+void chispa(int pasos) {
+    auto& con = plat::pantalla();
+    int columna = numero_aleatorio(80);
+    int fila = numero_aleatorio(2) == 1 ? 21 : 19;
+    int color = pasos < PASO_CHISPAS_ROJAS ? numero_aleatorio(14) + 1 : numero_aleatorio(2) + 11;
+    con.gotoxy(columna, fila);
+    con.textcolor(color);
+    con.putch(U'■');
+}
+
+void tras_un_paso(int pasos) {
+    auto& con = plat::pantalla();
+    if (pasos == PASO_PARPADEO) {
+        escribir(14, 15, "ADVERTENCIA: ÉSTA ES UNA OBRA DE FICCIÓN. TODOS LOS PERSONAJES,");
+        escribir(20, 14 + color::PARPADEO, "Pulsa ESPACIO para empezar");
+    } else if (pasos == PASO_BORRADO) {
+        // Blanks in many colours: the idle text that comes later takes
+        // the colour of the cell it lands on.
+        for (int c = 1; c <= 79; ++c) {
+            con.gotoxy(c, 20);
+            con.textcolor(numero_aleatorio(14) + 1);
+            con.putch(U' ');
+        }
+    }
+    if (pasos > PASO_CARRUSEL) carrousel();
+}
+
+// Runs the title screen until the space bar.
+void animar() {
+    auto& con = plat::pantalla();
+    auto& kb = plat::teclado();
+    auto& reloj = plat::reloj();
+    int pasos = 0;
+    std::uint32_t limite = reloj.ticks() + TICKS_POR_PASO;
+    for (;;) {
+        std::uint32_t ahora = reloj.ticks();
+        // The counter starts again from 0 at midnight; a deadline too far
+        // ahead means that it has, and counts as reached.
+        if (ahora >= limite || limite - ahora > TICKS_POR_PASO) {
+            efecto_Sol_Vandera();
+            ++pasos;
+            limite = ahora + TICKS_POR_PASO;
+            tras_un_paso(pasos);
+        }
+        bool hay_tecla = kb.kbhit();
+        chispa(pasos);
+        if (hay_tecla) {
+            int k = kb.getch();
+            if (k == ' ') return;
+            if (k == 0) kb.getch();
+            continue;
+        }
+        (void)con;
+        plat::frontend().presentar();
+        ahora = reloj.ticks();
+        int espera = limite > ahora ? ms_de_ticks(limite - ahora) : 1;
+        kb.esperar(espera < MS_ENTRE_CHISPAS ? espera : MS_ENTRE_CHISPAS);
+    }
+}
+
+void epigrafe() {
+    for (std::size_t i = 0; i < epigrafe_versos.size(); ++i) {
+        int fila = i < 4 ? 6 + static_cast<int>(i) : 7 + static_cast<int>(i);
+        escribir(fila, 12, epigrafe_versos[i]);
+    }
+    escribir(18, 13, "Sator, Crónicas de Ella.");
+}
+
+}  // namespace
+
+void efecto_Sol_Vandera() {
+    auto& con = plat::pantalla();
+    con.gotoxy(COLUMNA_GRUPO + g_posicion, FILA_GRUPO);
+    con.textcolor(12);
+    con.putch(GRUPO[static_cast<std::size_t>(g_posicion - 1)]);
+    g_posicion = g_posicion >= 11 ? 1 : g_posicion + 1;
+    con.gotoxy(COLUMNA_GRUPO + g_posicion, FILA_GRUPO);
+    con.textcolor(4);
+    con.putch(GRUPO[static_cast<std::size_t>(g_posicion - 1)]);
+}
+
+void carrousel() {
+    auto& con = plat::pantalla();
+    const std::u32string& t = texto_carrusel();
+    std::u32string ventana;
+    for (std::size_t k = 0; k < 79; ++k) {
+        if (t[g_desplazamiento + k] == U'$') g_desplazamiento = 0;
+        ventana.push_back(t[g_desplazamiento + k]);
+    }
+    ++g_desplazamiento;
+    ventana.push_back(U' ');
+    // Written like plain output: every character keeps the colour its
+    // cell already has.
+    std::uint8_t atributo = con.attr();
+    con.gotoxy(1, 20);
+    for (std::size_t k = 0; k < ventana.size(); ++k) {
+        con.textattr(con.celda(static_cast<int>(k) + 1, 20).attr);
+        con.putch(ventana[k]);
+    }
+    con.textattr(atributo);
+}
+
+int posicion_efecto() { return g_posicion; }
+std::uint16_t desplazamiento_carrousel() { return g_desplazamiento; }
+
+void presentacion() {
+    auto& con = plat::pantalla();
+    inicio_de_pantalla();
+    // Plain output is read by scripts and screen readers: no decorations.
+    if (g.filigranas && !plat::frontend().plano()) {
+        titulo();
+        con.set_cursor(plat::Cursor::oculto);
+        con.gotoxy(1, 24);
+        con.textcolor(14);
+        con.clreol();
+        animar();
+
+        borra_pantalla();
+        cargar_fuente(1);
+        con.set_cursor(plat::Cursor::oculto);
+        epigrafe();
+        esperar_tecla();
+        con.set_cursor(plat::Cursor::normal);
+    }
+    borra_pantalla();
+    cargar_fuente(3);
+}
+
+}  // namespace tlv
