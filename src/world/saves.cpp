@@ -1,11 +1,240 @@
 #include "world/saves.hpp"
 
+#include <cctype>
+
+#include "characters/moviles.hpp"
+#include "characters/random.hpp"
+#include "input/words.hpp"
+#include "platform/files.hpp"
+#include "platform/frontend.hpp"
+#include "platform/keyboard.hpp"
+#include "screen/fixed_screens.hpp"
+#include "screen/text_output.hpp"
+#include "screen/transcript.hpp"
 #include "shell/exit.hpp"
+#include "shell/game.hpp"
+#include "shell/options.hpp"
+#include "shell/restart_args.hpp"
+#include "world/save_format.hpp"
+#include "world/scoring.hpp"
 
 namespace tlv {
 
-void salva(std::string) {}
-void carga(std::string) {}
-void final_juego(bool) { salir(1); }
+namespace {
+
+// Written straight on the console, in the colour that is current.
+void en_consola(std::string_view texto) { plat::pantalla().cputs(texto); }
+
+// The player's name for a file, cleaned; empty when nothing usable is left
+// (and the player has been told).
+std::string nombre_limpio(std::string texto) {
+    if (eliminar_caracteres_raros(texto) == 0)
+        mensaje_sistema("El nombre de fichero contiene carácteres incorrectos.");
+    return texto;
+}
+
+// Each in-process restart plays the new game one level deeper in the stack
+// of the old one; enough for any sitting, bounded all the same.
+int partidas_anidadas = 0;
+constexpr int MAX_PARTIDAS_ANIDADAS = 200;
+
+// Starts a new run of the program, loading `partida` if it is not empty.
+// Returns only when no way of starting one worked.
+void nueva_ejecucion(const std::string& partida) {
+    // A transcript ends with the game, without its closing line.
+    if (salida_fichero) cerrar_script();
+    const std::vector<std::string> args = argumentos_de_reinicio(partida);
+    if (lanzar_de_nuevo(args)) return;
+    if (!reinicio_en_proceso_permitido() || partidas_anidadas >= MAX_PARTIDAS_ANIDADAS) return;
+    ++partidas_anidadas;
+    Opciones o = leer_opciones(args);
+    reiniciar_estado();
+    jugar(o);
+}
+
+bool termina_en_sav(const std::string& s) {
+    if (s.size() < 4) return false;
+    std::string ext = s.substr(s.size() - 4);
+    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return ext == ".SAV";
+}
+
+void mostrar_menu() {
+    auto& con = plat::pantalla();
+    const auto inicial = [&](char32_t letra, std::string_view resto) {
+        con.textcolor(color::CIAN_CLARO);
+        con.putch(letra);
+        con.textcolor(color::CIAN);
+        con.cputs(resto);
+    };
+    con.putch(U'\n');
+    inicial(U'N', "ueva partida - ");
+    inicial(U'C', "argar situación - ");
+    inicial(U'V', "olver al DOS\n");
+    con.set_cursor(plat::Cursor::oculto);
+}
+
+}  // namespace
+
+std::vector<std::string> argumentos_de_reinicio(const std::string& partida) {
+    std::vector<std::string> a = opciones_a_repetir();
+    if (!g.filigranas) a.push_back("/P");
+    if (g.no_status_line) a.push_back("/S");
+    if (g.monocromo) a.push_back("/M");
+    if (!g.fuentes_activadas) a.push_back("/F");
+    if (!partida.empty()) a.push_back(partida);
+    return a;
+}
+
+u8 sumatorio() { return situacion::sumatorio(g.ctrl2); }
+
+void garbage(int desde) {
+    for (int i = desde; i < static_cast<int>(g.ctrl2.size()); ++i)
+        g.ctrl2[static_cast<std::size_t>(i)] = static_cast<u8>(numero_aleatorio(50));
+}
+
+void encripta() {
+    const u8 azar = static_cast<u8>(numero_aleatorio(situacion::CONTROL.cota_azar));
+    situacion::escribir_control(g.ctrl2, g.jugador, azar);
+    garbage(situacion::C2_RELLENO);
+}
+
+bool comprueba_trampas() { return !situacion::control_correcto(g.ctrl2, g.jugador); }
+
+void salva(std::string texto) {
+    const std::string nombre = nombre_limpio(std::move(texto));
+    if (nombre.empty()) return;
+    // A file of this name with the extension in another case is the same
+    // saved game: write over it, or loading would find the older one.
+    const std::string fichero = plat::buscar_con_extension(nombre, ".SAV").value_or(nombre + ".SAV");
+
+    g.ctrl2[C2_DILIGENTE] = static_cast<u8>(g.modo_diligente + 1);
+    g.ctrl2[C2_NOTIFICATIVO] = static_cast<u8>(g.modo_notificativo + 1);
+    g.ctrl2[C2_TRANQUILO] = static_cast<u8>(g.modo_tranquilo + 1);
+    encripta();
+
+    // The file is written beside the old one and put in its place only
+    // when complete, so a failure never leaves a half-written situation.
+    if (!plat::escribir_fichero(fichero, situacion::codificar(situacion::desde_estado(g)))) {
+        en_consola("Ocurrió algún error durante la creación del archivo.\n");
+        return;
+    }
+    mensaje_sistema(formato("De acuerdo. Situación %s salvada.", fichero.c_str()));
+}
+
+void carga(std::string texto) {
+    const std::string nombre = nombre_limpio(std::move(texto));
+    if (nombre.empty()) return;
+    const auto fichero = plat::buscar_con_extension(nombre, ".sav");
+    const auto datos = fichero ? plat::leer_fichero(*fichero) : std::nullopt;
+    if (!datos) {
+        en_consola("Ocurrió algún error durante la carga del archivo.\n");
+        return;
+    }
+
+    // The whole file is checked before anything of the game changes.
+    situacion::Situacion s;
+    switch (situacion::leer(*datos, s)) {
+    case situacion::Veredicto::incorrecta:
+        mensaje_sistema("ERROR: Situación incorrecta.");
+        return;
+    case situacion::Veredicto::trampa:
+        plat::pantalla().textcolor(color::CIAN);
+        mensaje_sistema(formato("ERROR CRÍTICO: La situación %s no es válida. En un 99%% de casos esto se debe a "
+                                "la utilización de algún programa 'cheat' o similar.",
+                                fichero->c_str()));
+        esperar_tecla();
+        error_fatal();
+    case situacion::Veredicto::valida:
+        break;
+    }
+    situacion::aplicar(s, g);
+    mensaje_sistema("Ok.\n");
+    inicializa_moviles();
+}
+
+void reiniciar() {
+    nueva_ejecucion("");
+    en_consola("ERROR: No se ha podido reiniciar...\n");
+    salir(255);
+}
+
+void cargar_partida() {
+    auto& con = plat::pantalla();
+    con.set_cursor(plat::Cursor::normal);
+    con.textcolor(color::MAGENTA_CLARO);
+    con.cputs("Nombre del fichero [.SAV]): ");
+    con.textcolor(color::ROJO_CLARO);
+    const std::string t = pedir_linea(60);
+    con.normvideo();
+    if (t.empty()) return;
+
+    std::string base;
+    if (plat::buscar_con_extension(t, ".SAV")) {
+        base = t;
+    } else if (!plat::existe_fichero(t)) {
+        en_consola("ERROR: Ese fichero no existe.\n");
+        return;
+    } else if (!termina_en_sav(t)) {
+        en_consola("ERROR: Ese fichero no es una situación.\n");
+        return;
+    } else {
+        base = t.substr(0, t.size() - 4);
+    }
+    // The new run cleans the name as CARGAR does; it must still lead to
+    // the file that was found here.
+    std::string limpio = base;
+    eliminar_caracteres_raros(limpio);
+    if (limpio.empty() || !plat::buscar_con_extension(limpio, ".sav")) {
+        en_consola("ERROR: Ese fichero no existe.\n");
+        return;
+    }
+    nueva_ejecucion(limpio);
+    en_consola("ERROR: No se ha podido reiniciar...\n");
+}
+
+void final_juego(bool muerto) {
+    auto& con = plat::pantalla();
+    if (muerto) {
+        escribir_texto("\nY aquí finaliza la vida de Talvino...");
+        mostrar_puntos_aventura();
+    } else {
+        mostrar_puntos_aventura();
+        con.putch(U'\n');
+        mas();
+        con.textcolor(color::CIAN_CLARO);
+        con.cputs("¿Deseas grabar el juego para poder continuarlo en la segunda parte (S/N)?\n");
+        if (si_no()) {
+            salva("FINALTLV");
+            con.putch(U'\n');
+            con.textcolor(color::AMARILLO);
+            con.cputs("¡Acuérdate de conservar el fichero FINALTLV.SAV!");
+        }
+        con.putch(U'\n');
+        con.textcolor(color::ROJO_CLARO);
+        con.cputs("Nos volveremos a ver en...\n");
+        escribir(con.wherey(), color::ROJO_CLARO, "Talvino Parte II: La Sombra de Sator");
+    }
+    mostrar_menu();
+    for (;;) {
+        plat::frontend().presentar();
+        int k = plat::teclado().getch();
+        if (k == 0) {
+            plat::teclado().getch();
+            continue;
+        }
+        if (k >= 'a' && k <= 'z') k -= 'a' - 'A';
+        if (k == 'C') {
+            cargar_partida();
+            mostrar_menu();
+        } else if (k == 'N') {
+            reiniciar();
+        } else if (k == 'V') {
+            con.set_cursor(plat::Cursor::normal);
+            mostrar_final();
+            salir(1);
+        }
+    }
+}
 
 }  // namespace tlv

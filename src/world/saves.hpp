@@ -1,13 +1,40 @@
 #pragma once
-// Saved games ("situaciones") and the end of the game.
+// Saved games ("situaciones") and the end of the game.  The file format
+// itself is in world/save_format.hpp.
 
 #include <string>
+#include <vector>
+
+#include "world/state.hpp"
 
 namespace tlv {
 
+// SALVAR: writes the game to <name>.SAV.  An earlier file of that name
+// survives any failure.
 void salva(std::string texto);
+// CARGAR, and the name given on the command line: replaces the game by the
+// file's, or says why not and plays on unchanged.  A file whose check
+// record does not match ends the program.
 void carga(std::string texto);
 // The end of the game: death (muerto) or the successful ending.
 [[noreturn]] void final_juego(bool muerto);
+
+// A new game: a new run of the program with the display switches.
+[[noreturn]] void reiniciar();
+// The end menu's "Cargar situación": asks for a name and starts a new run
+// that loads it; returns when the name is no use or nothing could start.
+void cargar_partida();
+
+// The check record and the filler of ctrl2, as a save writes them.
+void encripta();
+// ctrl2[desde..299] get random values from 1 to 50.
+void garbage(int desde);
+u8 sumatorio();
+// True when the check record in the game does not match the player.
+bool comprueba_trampas();
+
+// The arguments of a new run: this port's options, the switches that
+// reproduce the display settings, then the saved game's name if any.
+std::vector<std::string> argumentos_de_reinicio(const std::string& partida);
 
 }  // namespace tlv

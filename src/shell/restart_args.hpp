@@ -1,0 +1,41 @@
+#pragma once
+// Starting the game again.  A new game, and a saved game chosen at the end
+// menu, are new runs of the program: they need the options this run was
+// started with, and a way to start the program's own executable.
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tlv {
+
+// main hands over its arguments (without the program name) at start-up.
+void fijar_argumentos_de_inicio(std::vector<std::string> argumentos);
+
+// The options of this port that a new run must repeat so that it runs the
+// way this one does: --plain, --seed=N and --virtual-clock as they were
+// given.  Without the start-up arguments they are worked out from the
+// front end, the clock and the seed in use.
+std::vector<std::string> opciones_a_repetir();
+
+// Starts the program's own executable again with these arguments.  Returns
+// only when it could not, with false.  Tests put their own in its place
+// (an empty function puts the real one back).
+using Lanzador = std::function<bool(const std::vector<std::string>&)>;
+void fijar_lanzador(Lanzador lanzador);
+bool lanzar_de_nuevo(const std::vector<std::string>& argumentos);
+
+// Before the process is replaced, the lines it has read ahead from a file
+// on standard input must be given back, or the new run would never see
+// them: the file offset is put back where the reader really is.  False
+// when that is impossible (a pipe), and the caller then restarts without
+// replacing the process.  A terminal needs nothing.
+bool devolver_entrada_no_leida(std::FILE* entrada);
+
+// Whether a new game may be started inside this process when the program
+// cannot be started again (tests turn it off to reach the final refusal).
+void permitir_reinicio_en_proceso(bool permitir);
+bool reinicio_en_proceso_permitido();
+
+}  // namespace tlv
