@@ -1,11 +1,10 @@
 #include "input/line_editor.hpp"
 
-#include <algorithm>
-
 #include "characters/combat.hpp"
 #include "characters/moviles.hpp"
 #include "platform/frontend.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/terminal_frontend.hpp"
 #include "platform/utf8.hpp"
 #include "screen/status_bar.hpp"
 #include "screen/text_output.hpp"
@@ -17,6 +16,12 @@ namespace {
 
 constexpr int COLUMNA_LINEA = 6;
 
+std::array<std::string, LINEAS_HISTORIA> g_historia = [] {
+    std::array<std::string, LINEAS_HISTORIA> h;
+    h.fill("Talvino");
+    return h;
+}();
+
 void mostrar_prompt(bool salto) {
     auto& con = plat::pantalla();
     if (salto) con.putch(U'\n');
@@ -26,23 +31,6 @@ void mostrar_prompt(bool salto) {
     con.cputs("TLV:>");
 }
 
-// One pass of the world while the prompt waits.
-void actividad(const std::u32string& linea) {
-    movimientos();
-    if (g.combate == 0) return;
-    std::int32_t ahora = plat::reloj().segundos();
-    if (ahora < g.pasalto) return;
-    if (g.modo_tranquilo && !g.preparadoSiguienteAsalto) return;
-    auto& con = plat::pantalla();
-    con.cputs(" (...) ");
-    asalto();
-    g.pasalto = ahora + 3;
-    if (!g.no_status_line) dibujar_barra_de_estado();
-    mostrar_prompt(true);
-    con.cputs(plat::codificar(linea));
-    g.preparadoSiguienteAsalto = 0;
-}
-
 std::string terminar(std::u32string linea) {
     if (!linea.empty() && linea.back() == U' ') linea.pop_back();
     auto& con = plat::pantalla();
@@ -50,7 +38,10 @@ std::string terminar(std::u32string linea) {
     con.putch(U'\n');
     con.normvideo();
     con.clreol();
-    return plat::codificar(linea);
+    std::string hecha = plat::codificar(linea);
+    for (std::size_t i = LINEAS_HISTORIA - 1; i > 0; --i) g_historia[i] = g_historia[i - 1];
+    g_historia[0] = hecha;
+    return hecha;
 }
 
 std::string editar_por_lineas() {
@@ -72,7 +63,7 @@ std::string editar_por_lineas() {
         // An empty line stands for a second of waiting at the prompt.
         con.putch(U'\n');
         plat::reloj().avanzar(1000);
-        actividad(linea);
+        actividad_del_mundo(linea, 0);
         if (con.wherex() == 1) {
             con.textcolor(color::ROJO_CLARO);
             con.cputs("TLV:>");
@@ -80,36 +71,183 @@ std::string editar_por_lineas() {
     }
 }
 
-std::string editar_por_teclas() {
-    auto& kb = plat::teclado();
-    auto& con = plat::pantalla();
-    mostrar_prompt(true);
-    std::u32string linea;
-    for (;;) {
-        plat::frontend().presentar();
-        if (kb.esperar(1000)) {
-            int k = kb.getch();
-            if (k == 0) {
-                kb.getch();
-            } else if (k == 13) {
-                if (!linea.empty()) return terminar(linea);
-            } else if (k == 8 || k == 127) {
-                if (!linea.empty()) {
-                    linea.pop_back();
-                    con.gotoxy(COLUMNA_LINEA + static_cast<int>(linea.size()), con.wherey());
-                    con.putch(U' ');
-                    con.gotoxy(COLUMNA_LINEA + static_cast<int>(linea.size()), con.wherey());
-                }
-            } else if (k >= 32 && linea.size() < LARGO_LINEA) {
-                linea.push_back(caracter_guardado(static_cast<char32_t>(k)));
-                con.putch(static_cast<char32_t>(k));
-            }
-        }
-        actividad(linea);
-    }
+// Every scheduled event (a character's move, a combat round, the stones
+// opponent) falls due on a whole second of the calendar clock, so the wait
+// sleeps until just past the next one unless a key comes first.
+int ms_hasta_el_proximo_segundo() {
+    plat::Hora h = plat::reloj().hora();
+    return 1000 - h.centesimas * 10 + 5;
 }
 
+class Editor {
+public:
+    Editor() : con_(plat::pantalla()) {}
+
+    std::string editar() {
+        auto& kb = plat::teclado();
+        mostrar_prompt(true);
+        con_.set_cursor(plat::Cursor::normal);
+        for (;;) {
+            plat::frontend().presentar();
+            if (kb.esperar(ms_hasta_el_proximo_segundo())) {
+                int k = kb.getch();
+                if (k == 0 ? tecla_extendida(kb.getch()) : tecla(k)) return terminar(linea_);
+            }
+            actividad_del_mundo(linea_, cursor_);
+        }
+    }
+
+private:
+    int fila() const { return con_.wherey(); }
+    void ir_a(std::size_t pos) { con_.gotoxy(COLUMNA_LINEA + static_cast<int>(pos), fila()); }
+    plat::Cursor forma() const { return insertar_ ? plat::Cursor::solido : plat::Cursor::normal; }
+
+    // Shows a line that replaces the old one, the cursor after it.
+    void mostrar_nueva(std::u32string nueva) {
+        linea_ = std::move(nueva);
+        cursor_ = linea_.size();
+        ir_a(0);
+        con_.textcolor(color::ROJO_CLARO);
+        con_.clreol();
+        con_.cputs(plat::codificar(linea_));
+    }
+
+    void redibujar() {
+        con_.set_cursor(plat::Cursor::oculto);
+        ir_a(0);
+        con_.textcolor(color::ROJO_CLARO);
+        con_.clreol();
+        con_.cputs(plat::codificar(linea_));
+        ir_a(cursor_);
+        con_.set_cursor(forma());
+    }
+
+    // True when the line is finished.
+    bool tecla_extendida(int scan) {
+        using namespace plat::tecla;
+        if (scan >= F1 && scan <= F10) {
+            std::u32string t = plat::decodificar(textos_teclas_funcion[static_cast<std::size_t>(scan - F1)]);
+            bool ejecutar = !t.empty() && t.back() == U'\n';
+            if (ejecutar) t.pop_back();
+            mostrar_nueva(t);
+            return ejecutar;
+        }
+        switch (scan) {
+        case INICIO:
+            cursor_ = 0;
+            ir_a(cursor_);
+            break;
+        case FIN:
+            cursor_ = linea_.size();
+            ir_a(cursor_);
+            break;
+        case IZQUIERDA:
+            if (cursor_ > 0) ir_a(--cursor_);
+            break;
+        case DERECHA:
+            if (cursor_ < linea_.size()) ir_a(++cursor_);
+            break;
+        case ARRIBA:
+            if (indice_ < LINEAS_HISTORIA) ++indice_;
+            cargar_historia();
+            break;
+        case ABAJO:
+            if (indice_ > 0) --indice_;
+            cargar_historia();
+            break;
+        case INSERTAR:
+            insertar_ = !insertar_;
+            con_.set_cursor(forma());
+            break;
+        case SUPRIMIR:
+            if (cursor_ < linea_.size()) {
+                linea_.erase(cursor_, 1);
+                redibujar();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void cargar_historia() {
+        mostrar_nueva(indice_ == 0 ? std::u32string{} : plat::decodificar(g_historia[indice_ - 1]));
+    }
+
+    bool tecla(int k) {
+        switch (k) {
+        case plat::tecla::RETURN:
+            return !linea_.empty();
+        case plat::tecla::BACKSPACE:
+        case 127:
+            if (cursor_ > 0) {
+                linea_.erase(--cursor_, 1);
+                if (cursor_ == linea_.size()) {
+                    ir_a(cursor_);
+                    con_.putch(U' ');
+                    ir_a(cursor_);
+                } else {
+                    redibujar();
+                }
+            }
+            return false;
+        case plat::tecla::ESCAPE:
+            linea_.clear();
+            cursor_ = 0;
+            redibujar();
+            return false;
+        case plat::TECLA_CTRL_C:
+            // Breaking off at the prompt asks whether to end the game, as
+            // the command FIN does, instead of killing it.
+            mostrar_nueva(U"fin");
+            return true;
+        default:
+            break;
+        }
+        if (k < 0x20 && k != '\t') return false;  // no letter to show
+        char32_t c = static_cast<char32_t>(k);
+        if (linea_.size() >= LARGO_LINEA && (insertar_ || cursor_ == linea_.size())) return false;
+        if (insertar_)
+            linea_.insert(cursor_, 1, caracter_guardado(c));
+        else if (cursor_ < linea_.size())
+            linea_[cursor_] = caracter_guardado(c);
+        else
+            linea_.push_back(caracter_guardado(c));
+        // The echo is the key as typed, so that in overwrite mode an
+        // accented vowel keeps its accent on screen.
+        con_.textcolor(color::ROJO_CLARO);
+        con_.putch(c == U'\t' ? U' ' : c);
+        ++cursor_;
+        if (insertar_) redibujar();
+        return false;
+    }
+
+    plat::Console& con_;
+    std::u32string linea_;
+    std::size_t cursor_ = 0;
+    std::size_t indice_ = 0;
+    bool insertar_ = false;
+};
+
 }  // namespace
+
+void actividad_del_mundo(const std::u32string& linea, std::size_t cursor) {
+    movimientos();
+    if (g.combate == 0) return;
+    std::int32_t ahora = plat::reloj().segundos();
+    if (ahora < g.pasalto) return;
+    if (g.modo_tranquilo && !g.preparadoSiguienteAsalto) return;
+    auto& con = plat::pantalla();
+    con.cputs(" (...) ");
+    asalto();
+    g.pasalto = ahora + 3;
+    if (!g.no_status_line) dibujar_barra_de_estado();
+    mostrar_prompt(true);
+    con.cputs(plat::codificar(linea));
+    if (!plat::teclado().por_lineas()) con.gotoxy(COLUMNA_LINEA + static_cast<int>(cursor), con.wherey());
+    g.preparadoSiguienteAsalto = 0;
+}
 
 char32_t caracter_guardado(char32_t c) {
     switch (c) {
@@ -123,8 +261,14 @@ char32_t caracter_guardado(char32_t c) {
     }
 }
 
+const std::array<std::string, LINEAS_HISTORIA>& historia() { return g_historia; }
+
+void reiniciar_historia() { g_historia.fill("Talvino"); }
+
 std::string editar_linea() {
-    return plat::teclado().por_lineas() ? editar_por_lineas() : editar_por_teclas();
+    if (plat::teclado().por_lineas()) return editar_por_lineas();
+    Editor e;
+    return e.editar();
 }
 
 }  // namespace tlv

@@ -4,28 +4,76 @@
 #define _XOPEN_SOURCE_EXTENDED 1
 #endif
 #include <ncurses.h>
+#include <term.h>
 // ncurses defines these names as macros; the keyboard has methods of its own.
 #undef getch
 #undef kbhit
+#undef lines
+#undef columns
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstring>
 #include <deque>
+#include <exception>
 
 namespace plat {
 
 namespace {
 
-volatile std::sig_atomic_t g_senal = 0;
+// Signals only leave a mark and a byte in the pipe; the wait for keys sees
+// the byte, wakes up and acts on the marks outside the handler.
+volatile std::sig_atomic_t g_fin = 0;       // SIGTERM, SIGHUP
+volatile std::sig_atomic_t g_interrupcion = 0;  // SIGINT
+volatile std::sig_atomic_t g_ventana = 0;   // SIGWINCH
+int g_tubo[2] = {-1, -1};
 
-void al_recibir_senal(int s) { g_senal = s; }
+void al_recibir_senal(int s) {
+    int guardado = errno;
+    if (s == SIGINT)
+        g_interrupcion = 1;
+    else if (s == SIGWINCH)
+        g_ventana = 1;
+    else
+        g_fin = 1;
+    if (g_tubo[1] >= 0) {
+        char c = 1;
+        ssize_t r = ::write(g_tubo[1], &c, 1);
+        (void)r;
+    }
+    errno = guardado;
+}
 
 // PC colour number to curses colour number.
 constexpr short CURSES_DE_PC[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
+// Cursor shapes by DECSCUSR where the terminal has it: the PC's blinking
+// underline for the normal cursor and a blinking block for insert mode.
+constexpr const char* CURSOR_SUBRAYADO = "\033[3 q";
+constexpr const char* CURSOR_BLOQUE = "\033[1 q";
+
+void escribir_todo(const char* s) {
+    std::size_t n = std::strlen(s);
+    while (n > 0) {
+        ssize_t r = ::write(STDOUT_FILENO, s, n);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return;
+        s += r;
+        n -= static_cast<std::size_t>(r);
+    }
+}
+
 class TerminalKeyboard;
+class TerminalFrontend;
+TerminalFrontend* g_activo = nullptr;
 
 class TerminalFrontend final : public Frontend {
 public:
@@ -38,16 +86,30 @@ public:
     void terminar() override;
     bool iniciar(std::string& error);
 
-    // Reads one key from curses within the time; false if none came.
+    // Waits up to the time (negative: for ever) for keys; true when one is
+    // queued.  Signals are acted on here.
     bool leer(int milisegundos);
     std::deque<int> cola;
 
 private:
     void pintar_todo();
+    void pintar_aviso();
+    void poner_cursor();
+    void atender_senales();
+    void atender_ventana();
+    void recoger_teclas();
+    void traducir(int r, wint_t w);
+
     bool monocromo_;
+    Clock& reloj_;
     bool activo_ = false;
+    bool suspendido_ = false;
     bool colores16_ = false;
+    bool pequena_ = false;
+    bool decscusr_ = false;
+    int forma_puesta_ = -1;
     std::uint64_t version_pintada_ = ~0ull;
+    SCREEN* pantalla_ = nullptr;
     std::unique_ptr<TerminalKeyboard> teclado_;
 };
 
@@ -59,7 +121,7 @@ public:
         return !t_.cola.empty();
     }
     int getch() override {
-        while (t_.cola.empty()) t_.leer(1000);
+        while (t_.cola.empty()) t_.leer(-1);
         int k = t_.cola.front();
         t_.cola.pop_front();
         return k;
@@ -73,7 +135,18 @@ private:
     TerminalFrontend& t_;
 };
 
-TerminalFrontend::TerminalFrontend(bool monocromo, Clock&) : monocromo_(monocromo) {
+void restaurar_al_salir() {
+    if (g_activo) g_activo->terminar();
+}
+
+std::terminate_handler g_terminate_anterior = nullptr;
+void restaurar_y_abortar() {
+    restaurar_al_salir();
+    if (g_terminate_anterior) g_terminate_anterior();
+    std::abort();
+}
+
+TerminalFrontend::TerminalFrontend(bool monocromo, Clock& reloj) : monocromo_(monocromo), reloj_(reloj) {
     teclado_ = std::make_unique<TerminalKeyboard>(*this);
 }
 
@@ -81,31 +154,53 @@ Keyboard& TerminalFrontend::keyboard() { return *teclado_; }
 
 bool TerminalFrontend::iniciar(std::string& error) {
     std::setlocale(LC_ALL, "");
-    if (!initscr()) {
-        error = "no se puede usar el terminal";
+    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+        error = "la entrada o la salida no es un terminal";
         return false;
     }
+    pantalla_ = newterm(nullptr, stdout, stdin);
+    if (!pantalla_) {
+        error = "no se puede usar el terminal (revisa la variable TERM)";
+        return false;
+    }
+    set_term(pantalla_);
     activo_ = true;
+    g_activo = this;
     raw();
     noecho();
     nonl();
+    intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
+    // Esc alone must not wait for the rest of a sequence that never comes.
     set_escdelay(25);
     if (!monocromo_ && has_colors()) {
         start_color();
         colores16_ = COLORS >= 16 && COLOR_PAIRS >= 129;
         for (int fg = 0; fg < 16; ++fg)
             for (int bg = 0; bg < 8; ++bg) {
+                int par = 1 + (colores16_ ? fg : (fg & 7)) * 8 + bg;
+                if (par >= COLOR_PAIRS) continue;
                 short cf = static_cast<short>(CURSES_DE_PC[fg & 7] + ((colores16_ && fg >= 8) ? 8 : 0));
-                init_pair(static_cast<short>(1 + fg * 8 + bg), cf, CURSES_DE_PC[bg]);
+                init_pair(static_cast<short>(par), cf, CURSES_DE_PC[bg]);
             }
     }
+    const char* ss = tigetstr(const_cast<char*>("Ss"));
+    decscusr_ = ss != nullptr && ss != reinterpret_cast<const char*>(-1);
+
+    if (g_tubo[0] < 0 && ::pipe2(g_tubo, O_CLOEXEC | O_NONBLOCK) != 0) g_tubo[0] = g_tubo[1] = -1;
     struct sigaction sa {};
     sa.sa_handler = al_recibir_senal;
     sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGHUP, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGWINCH, &sa, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+    std::atexit(restaurar_al_salir);
+    g_terminate_anterior = std::set_terminate(restaurar_y_abortar);
+
+    pequena_ = LINES < FILAS || COLS < COLUMNAS;
     return true;
 }
 
@@ -120,41 +215,92 @@ void TerminalFrontend::pintar_todo() {
                 if (fg >= 8) a |= A_BOLD;
                 if (bg != 0) a |= A_REVERSE;
             } else {
-                par = static_cast<short>(1 + fg * 8 + bg);
+                int p = 1 + (colores16_ ? fg : (fg & 7)) * 8 + bg;
+                par = static_cast<short>(p < COLOR_PAIRS ? p : 0);
                 if (!colores16_ && fg >= 8) a |= A_BOLD;
             }
+            // Where the terminal cannot blink, the text shows steadily.
             if (cel.attr & 0x80) a |= A_BLINK;
             wchar_t w[2] = {static_cast<wchar_t>(cel.ch), L'\0'};
             cchar_t cc;
             setcchar(&cc, w, a, par, nullptr);
             mvadd_wch(r - 1, c - 1, &cc);
         }
-    int x = console_.wherex(), y = console_.wherey();
-    move(y - 1, x - 1);
-    switch (console_.cursor()) {
-    case Cursor::oculto: curs_set(0); break;
-    case Cursor::normal: curs_set(1); break;
-    case Cursor::solido: curs_set(2); break;
+    move(console_.wherey() - 1, console_.wherex() - 1);
+}
+
+void TerminalFrontend::pintar_aviso() {
+    erase();
+    attrset(A_NORMAL);
+    int fila = LINES / 2 - 1;
+    if (fila < 0) fila = 0;
+    mvaddnstr(fila, 0, AVISO_VENTANA_PEQUENA, COLS);
+    if (fila + 1 < LINES) mvaddnstr(fila + 1, 0, AVISO_VENTANA_PEQUENA_2, COLS);
+    char tam[48];
+    std::snprintf(tam, sizeof tam, "(ahora: %d x %d)", COLS, LINES);
+    if (fila + 2 < LINES) mvaddnstr(fila + 2, 0, tam, COLS);
+    curs_set(0);
+}
+
+void TerminalFrontend::poner_cursor() {
+    int forma = console_.cursor() == Cursor::oculto ? 0 : console_.cursor() == Cursor::solido ? 2 : 1;
+    if (forma == forma_puesta_) return;
+    if (forma == 0) {
+        curs_set(0);
+    } else if (decscusr_) {
+        curs_set(1);
+        // After refresh() ncurses has flushed its output, so the sequence
+        // arrives in order.
+        escribir_todo(forma == 2 ? CURSOR_BLOQUE : CURSOR_SUBRAYADO);
+    } else {
+        curs_set(forma);
     }
+    forma_puesta_ = forma;
 }
 
 void TerminalFrontend::presentar() {
-    if (!activo_) return;
+    if (!activo_ || suspendido_) return;
+    if (pequena_) {
+        pintar_aviso();
+        refresh();
+        forma_puesta_ = -1;
+        return;
+    }
     if (console_.version() != version_pintada_) {
         pintar_todo();
         version_pintada_ = console_.version();
     }
     refresh();
+    poner_cursor();
 }
 
-bool TerminalFrontend::leer(int ms) {
+void TerminalFrontend::atender_ventana() {
+    g_ventana = 0;
+    winsize ws{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
+        resizeterm(ws.ws_row, ws.ws_col);
+    pequena_ = LINES < FILAS || COLS < COLUMNAS;
+    clear();
+    version_pintada_ = ~0ull;
+    forma_puesta_ = -1;
     presentar();
-    if (g_senal) throw FinDeEntrada();
-    timeout(ms);
-    wint_t w = 0;
-    int r = get_wch(&w);
-    if (g_senal) throw FinDeEntrada();
-    if (r == ERR) return false;
+}
+
+void TerminalFrontend::atender_senales() {
+    if (g_tubo[0] >= 0) {
+        char buf[64];
+        while (::read(g_tubo[0], buf, sizeof buf) > 0) {
+        }
+    }
+    if (g_fin) throw FinDeEntrada();
+    if (g_ventana) atender_ventana();
+    if (g_interrupcion) {
+        g_interrupcion = 0;
+        if (!pequena_) cola.push_back(TECLA_CTRL_C);
+    }
+}
+
+void TerminalFrontend::traducir(int r, wint_t w) {
     if (r == KEY_CODE_YES) {
         int scan = 0;
         switch (w) {
@@ -162,15 +308,15 @@ bool TerminalFrontend::leer(int ms) {
         case KEY_DOWN: scan = tecla::ABAJO; break;
         case KEY_LEFT: scan = tecla::IZQUIERDA; break;
         case KEY_RIGHT: scan = tecla::DERECHA; break;
-        case KEY_HOME: scan = tecla::INICIO; break;
-        case KEY_END: scan = tecla::FIN; break;
-        case KEY_PPAGE: scan = tecla::REPAG; break;
-        case KEY_NPAGE: scan = tecla::AVPAG; break;
+        case KEY_HOME: case KEY_FIND: case KEY_A1: scan = tecla::INICIO; break;
+        case KEY_END: case KEY_SELECT: case KEY_C1: scan = tecla::FIN; break;
+        case KEY_PPAGE: case KEY_A3: scan = tecla::REPAG; break;
+        case KEY_NPAGE: case KEY_C3: scan = tecla::AVPAG; break;
         case KEY_IC: scan = tecla::INSERTAR; break;
         case KEY_DC: scan = tecla::SUPRIMIR; break;
-        case KEY_BACKSPACE: cola.push_back(8); return true;
-        case KEY_ENTER: cola.push_back(13); return true;
-        case KEY_RESIZE: version_pintada_ = ~0ull; clear(); return false;
+        case KEY_BACKSPACE: cola.push_back(tecla::BACKSPACE); return;
+        case KEY_ENTER: cola.push_back(tecla::RETURN); return;
+        case KEY_RESIZE: return;  // the window handler has repainted
         default:
             if (w >= KEY_F(1) && w <= KEY_F(10)) scan = tecla::F1 + static_cast<int>(w - KEY_F(1));
             break;
@@ -178,34 +324,96 @@ bool TerminalFrontend::leer(int ms) {
         if (scan) {
             cola.push_back(0);
             cola.push_back(scan);
-            return true;
         }
-        return false;
+        return;
     }
-    if (w == 3) throw FinDeEntrada();  // Ctrl-C
-    if (w == '\n' || w == '\r') w = 13;
-    if (w == 127) w = 8;
+    if (w == '\n' || w == '\r') w = tecla::RETURN;
+    if (w == 127) w = tecla::BACKSPACE;
     cola.push_back(static_cast<int>(w));
-    return true;
+}
+
+void TerminalFrontend::recoger_teclas() {
+    timeout(0);
+    for (;;) {
+        wint_t w = 0;
+        int r = get_wch(&w);
+        if (r == ERR) break;
+        if (pequena_) continue;  // the game is held until the window grows
+        traducir(r, w);
+    }
+}
+
+bool TerminalFrontend::leer(int ms) {
+    if (!activo_) throw FinDeEntrada();
+    presentar();
+    using reloj_fijo = std::chrono::steady_clock;
+    const auto inicio = reloj_fijo::now();
+    auto transcurrido = [&] {
+        return static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(reloj_fijo::now() - inicio).count());
+    };
+    for (;;) {
+        atender_senales();
+        if (!cola.empty()) break;
+        int resto = -1;
+        if (ms >= 0 && !pequena_) {
+            resto = ms - transcurrido();
+            if (resto < 0) resto = 0;
+        }
+        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_tubo[0], POLLIN, 0}};
+        int n = ::poll(fds, g_tubo[0] >= 0 ? 2 : 1, resto);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw FinDeEntrada();
+        }
+        if (n == 0) {
+            if (resto == 0) break;
+            continue;
+        }
+        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
+            // Readable with nothing to read, or an error: the terminal has
+            // gone, which ends the input.
+            int pendientes = 0;
+            if ((fds[0].revents & (POLLERR | POLLNVAL)) ||
+                (::ioctl(STDIN_FILENO, FIONREAD, &pendientes) == 0 && pendientes == 0))
+                throw FinDeEntrada();
+            recoger_teclas();
+            presentar();
+        }
+    }
+    reloj_.avanzar(transcurrido());
+    return !cola.empty();
 }
 
 void TerminalFrontend::suspender() {
-    if (activo_) def_prog_mode(), endwin();
+    if (!activo_ || suspendido_) return;
+    def_prog_mode();
+    if (decscusr_) escribir_todo("\033[0 q");
+    endwin();
+    suspendido_ = true;
 }
 
 void TerminalFrontend::reanudar() {
-    if (activo_) {
-        reset_prog_mode();
-        version_pintada_ = ~0ull;
-        presentar();
-    }
+    if (!activo_ || !suspendido_) return;
+    suspendido_ = false;
+    reset_prog_mode();
+    // A Ctrl-C meant for the program the player ran is not the game's.
+    g_interrupcion = 0;
+    atender_ventana();
 }
 
 void TerminalFrontend::terminar() {
     if (!activo_) return;
     activo_ = false;
-    curs_set(1);
-    endwin();
+    g_activo = nullptr;
+    if (!suspendido_) {
+        attrset(A_NORMAL);
+        curs_set(1);
+        refresh();
+        if (decscusr_) escribir_todo("\033[0 q");
+        endwin();
+    }
+    suspendido_ = false;
 }
 
 }  // namespace

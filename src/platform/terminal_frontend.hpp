@@ -1,6 +1,13 @@
 #pragma once
 // The real terminal, through ncurses: the 80 x 25 console drawn in the
 // terminal's colours, keys read as the PC keyboard gives them.
+//
+// The terminal is read in raw mode, so Ctrl-C arrives as a key (TECLA_CTRL_C)
+// instead of killing the game; an outside SIGINT is turned into the same
+// key.  SIGTERM and SIGHUP end the game through FinDeEntrada at the next
+// read, with the terminal given back in its normal state.  A window smaller
+// than 80 x 25 shows a request for a larger one and the game waits until it
+// grows.
 
 #include <memory>
 #include <string>
@@ -8,6 +15,15 @@
 #include "platform/frontend.hpp"
 
 namespace plat {
+
+// The key Ctrl-C gives (its control code); the prompt turns it into the
+// question of the command FIN.
+inline constexpr int TECLA_CTRL_C = 3;
+
+// The message shown while the window is too small.
+inline constexpr const char* AVISO_VENTANA_PEQUENA =
+    "Talvino necesita una ventana de al menos 80 x 25 caracteres.";
+inline constexpr const char* AVISO_VENTANA_PEQUENA_2 = "Agranda la ventana para seguir jugando.";
 
 // Takes over the terminal; nullptr (and a reason) when it cannot.
 std::unique_ptr<Frontend> crear_terminal(bool monocromo, Clock& reloj, std::string& error);

@@ -1,0 +1,320 @@
+#include "input/line_editor.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/keyboard.hpp"
+#include "platform/memory_frontend.hpp"
+#include "platform/terminal_frontend.hpp"
+#include "platform/utf8.hpp"
+#include "world/state.hpp"
+
+namespace tlv {
+namespace {
+
+namespace tk = plat::tecla;
+
+class Editor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reiniciar_estado();
+        reiniciar_historia();
+        fe.instalar();
+        // As in play, the prompt's line break lands on the bottom row.
+        fe.console().gotoxy(1, 24);
+    }
+    plat::MemoryKeyboard& kb() { return fe.teclas(); }
+    plat::Console& con() { return fe.console(); }
+    // The prompt row of a finished line: the line break that finishes it
+    // has scrolled it up by one.
+    std::string fila_del_prompt() { return con().fila(24); }
+    // Edits until the queue runs dry and returns what the prompt row shows
+    // meanwhile (the line is not finished).
+    std::string a_medias() {
+        EXPECT_THROW(editar_linea(), plat::FinDeEntrada);
+        return con().fila(25);
+    }
+    plat::MemoryFrontend fe;
+};
+
+TEST_F(Editor, PromptIsLightRedOnTheBottomRow) {
+    kb().teclas("mira");
+    EXPECT_EQ(a_medias(), "TLV:>mira");
+    EXPECT_EQ(con().celda(1, 25).attr, 0x0C);
+    EXPECT_EQ(con().celda(6, 25).attr, 0x0C);
+    EXPECT_EQ(con().wherex(), 10);
+    EXPECT_EQ(con().cursor(), plat::Cursor::normal);
+}
+
+TEST_F(Editor, FinishedLineLosesOneTrailingBlankAndRestoresTheAttribute) {
+    kb().teclas("coge  \n");
+    EXPECT_EQ(editar_linea(), "coge ");
+    EXPECT_EQ(fila_del_prompt(), "TLV:>coge");
+    EXPECT_EQ(con().attr(), plat::ATRIBUTO_NORMAL);
+    EXPECT_EQ(con().wherey(), 25);
+    EXPECT_EQ(con().wherex(), 1);
+}
+
+TEST_F(Editor, ReturnOnAnEmptyLineIsIgnoredButBlanksAreALine) {
+    kb().teclas("\n\n   \n");
+    EXPECT_EQ(editar_linea(), "  ");
+}
+
+TEST_F(Editor, SeventyThreeCharactersFillTheLineInBothModes) {
+    std::string lleno(73, 'a');
+    // Overwrite mode: the 74th is ignored.
+    kb().teclas(lleno + "zz\n");
+    EXPECT_EQ(editar_linea(), lleno);
+    // Insert mode: also ignored, wherever the cursor is.
+    kb().teclas(lleno);
+    kb().extendida(tk::INICIO);
+    kb().extendida(tk::INSERTAR);
+    kb().teclas("z\n");
+    EXPECT_EQ(editar_linea(), lleno);
+    // Overwrite over an existing character is still accepted.
+    kb().teclas(lleno);
+    kb().extendida(tk::INICIO);
+    kb().teclas("b\n");
+    EXPECT_EQ(editar_linea(), "b" + std::string(72, 'a'));
+    // Overwrite at the very end of a full line: ignored.
+    kb().teclas(lleno);
+    kb().extendida(tk::IZQUIERDA);
+    kb().teclas("cd\n");
+    EXPECT_EQ(editar_linea(), std::string(72, 'a') + "c");
+}
+
+TEST_F(Editor, CursorKeysDeleteAndBackspace) {
+    struct Caso {
+        const char* nombre;
+        std::vector<int> teclas;  // negative: an extended key's scan code
+        std::string linea;
+    };
+    const std::vector<Caso> casos = {
+        {"backspace at position 0 does nothing", {'a', 'b', -tk::INICIO, 8, 13}, "ab"},
+        {"delete at the end does nothing", {'a', 'b', -tk::SUPRIMIR, 13}, "ab"},
+        {"delete under the cursor", {'a', 'b', 'c', -tk::INICIO, -tk::SUPRIMIR, 13}, "bc"},
+        {"backspace in the middle", {'a', 'b', 'c', -tk::IZQUIERDA, 8, 13}, "ac"},
+        {"backspace at the end", {'a', 'b', 'c', 8, 'x', 13}, "abx"},
+        {"overwrite after left", {'a', 'b', 'c', -tk::IZQUIERDA, -tk::IZQUIERDA, 'X', 13}, "aXc"},
+        {"insert in the middle", {'a', 'c', -tk::IZQUIERDA, -tk::INSERTAR, 'b', 13}, "abc"},
+        {"insert toggles back to overwrite", {'a', 'c', -tk::IZQUIERDA, -tk::INSERTAR, -tk::INSERTAR, 'b', 13}, "ab"},
+        {"home then end", {'a', 'b', -tk::INICIO, -tk::FIN, 'c', 13}, "abc"},
+        {"left stops at 0", {'a', -tk::IZQUIERDA, -tk::IZQUIERDA, 'b', 13}, "b"},
+        {"right stops at the end", {'a', 'b', -tk::INICIO, -tk::DERECHA, -tk::DERECHA, -tk::DERECHA, 'c', 13}, "abc"},
+        {"esc empties the line", {'a', 'b', 27, 'c', 13}, "c"},
+        {"page keys and F11-like codes do nothing", {'a', -tk::REPAG, -tk::AVPAG, -133, 'b', 13}, "ab"},
+        {"a tab is stored as a blank", {'a', '\t', 'b', 13}, "a b"},
+        {"other control keys show nothing", {'a', 1, 26, 'b', 13}, "ab"},
+    };
+    for (const auto& c : casos) {
+        for (int k : c.teclas) {
+            if (k < 0)
+                kb().extendida(-k);
+            else
+                kb().tecla(k);
+        }
+        EXPECT_EQ(editar_linea(), c.linea) << c.nombre;
+    }
+}
+
+TEST_F(Editor, ScreenFollowsTheEdits) {
+    // Each check edits a fresh prompt up to the point shown.
+    auto hasta = [&](std::vector<int> teclas) {
+        for (int k : teclas) {
+            if (k < 0)
+                kb().extendida(-k);
+            else
+                kb().tecla(k);
+        }
+        return a_medias();
+    };
+    EXPECT_EQ(hasta({'a', 'b', 'c', -tk::INICIO}), "TLV:>abc");
+    EXPECT_EQ(con().wherex(), 6);
+    EXPECT_EQ(hasta({'a', 'b', 'c', -tk::INICIO, 8}), "TLV:>abc");  // at position 0: nothing
+
+    // Backspace at the end blanks only the last character.
+    EXPECT_EQ(hasta({'a', 'b', 'c', 8}), "TLV:>ab");
+    EXPECT_EQ(con().wherex(), 8);
+
+    // Insert mode: block cursor and the rest moves right on screen.
+    EXPECT_EQ(hasta({'a', 'b', -tk::INICIO, -tk::INSERTAR, 'X'}), "TLV:>Xab");
+    EXPECT_EQ(con().wherex(), 7);
+    EXPECT_EQ(con().cursor(), plat::Cursor::solido);
+
+    // Delete and a backspace in the middle redraw the shortened line.
+    EXPECT_EQ(hasta({'a', 'b', 'c', -tk::INICIO, -tk::DERECHA, -tk::SUPRIMIR}), "TLV:>ac");
+    EXPECT_EQ(con().wherex(), 7);
+    EXPECT_EQ(hasta({'a', 'b', 'c', -tk::IZQUIERDA, 8}), "TLV:>ac");
+    EXPECT_EQ(con().wherex(), 7);
+
+    // Esc clears the row after the prompt.
+    EXPECT_EQ(hasta({'a', 'b', 27}), "TLV:>");
+    EXPECT_EQ(con().wherex(), 6);
+
+    // Every prompt starts in overwrite mode, and finishing the line gives
+    // the normal cursor back.
+    kb().extendida(tk::INSERTAR);
+    kb().teclas("x\n");
+    EXPECT_EQ(editar_linea(), "x");
+    EXPECT_EQ(con().cursor(), plat::Cursor::normal);
+    EXPECT_EQ(hasta({'a', 'b', -tk::INICIO, 'X'}), "TLV:>Xb");
+}
+
+TEST_F(Editor, AccentedVowelsAreStoredPlainAndEchoedAsTyped) {
+    kb().teclas("cógela\n");
+    EXPECT_EQ(editar_linea(), "cogela");
+    EXPECT_EQ(fila_del_prompt(), "TLV:>cógela");
+
+    // A redraw shows what is stored.
+    kb().extendida(tk::INSERTAR);
+    kb().teclas("cógela\n");
+    EXPECT_EQ(editar_linea(), "cogela");
+    EXPECT_EQ(fila_del_prompt(), "TLV:>cogela");
+
+    // Capitals and ñ are kept; ö and ú become plain.
+    kb().teclas("ÁÑñöúéí\n");
+    EXPECT_EQ(editar_linea(), "ÁÑñouei");
+}
+
+TEST_F(Editor, HistoryStartsWithTalvinoAndKeepsTheLastTen) {
+    kb().extendida(tk::ARRIBA);
+    EXPECT_EQ(a_medias(), "TLV:>Talvino");
+    EXPECT_EQ(con().wherex(), 13);
+
+    kb().extendida(tk::ARRIBA);
+    kb().teclas("\n");
+    EXPECT_EQ(editar_linea(), "Talvino");
+
+    kb().teclas("uno\n");
+    editar_linea();
+    kb().teclas("dos\n");
+    editar_linea();
+
+    auto con_flechas = [&](std::vector<int> flechas) {
+        for (int f : flechas) kb().extendida(f);
+        return a_medias();
+    };
+    EXPECT_EQ(con_flechas({tk::ARRIBA}), "TLV:>dos");
+    EXPECT_EQ(con_flechas({tk::ARRIBA, tk::ARRIBA}), "TLV:>uno");
+    EXPECT_EQ(con_flechas({tk::ARRIBA, tk::ARRIBA, tk::ABAJO}), "TLV:>dos");
+    EXPECT_EQ(con().wherex(), 9);
+    EXPECT_EQ(con_flechas({tk::ARRIBA, tk::ABAJO}), "TLV:>");
+    EXPECT_EQ(con_flechas({tk::ABAJO}), "TLV:>");  // stays on the empty line
+
+    kb().extendida(tk::ABAJO);
+    kb().teclas("x\n");
+    EXPECT_EQ(editar_linea(), "x");
+
+    // Ten Ups reach the oldest slot and an eleventh stays there.
+    for (int i = 0; i < 11; ++i) kb().extendida(tk::ARRIBA);
+    kb().teclas("\n");
+    EXPECT_EQ(editar_linea(), "Talvino");
+
+    // Repeats are stored too; slot 1 is the most recent line.
+    kb().teclas("x\n");
+    editar_linea();
+    const std::vector<std::string> esperada = {"x", "Talvino", "x", "dos", "uno", "Talvino",
+                                               "Talvino", "Talvino", "Talvino", "Talvino"};
+    EXPECT_EQ(std::vector<std::string>(historia().begin(), historia().end()), esperada);
+}
+
+TEST_F(Editor, HistoryLineCanBeEdited) {
+    kb().teclas("coge piedra\n");
+    editar_linea();
+    kb().extendida(tk::ARRIBA);
+    kb().teclas("\x08\x08\x08\x08\x08\x08lanza\n");
+    EXPECT_EQ(editar_linea(), "coge lanza");
+}
+
+TEST_F(Editor, FunctionKeysPutOrRunTheirTexts) {
+    // F5 runs INFO at once whatever was on the line.
+    kb().teclas("abc");
+    kb().extendida(tk::F1 + 4);
+    EXPECT_EQ(editar_linea(), "Info");
+    EXPECT_EQ(fila_del_prompt(), "TLV:>Info");
+
+    // F1 puts "Examina " and waits, the cursor after it.
+    kb().teclas("xyz");
+    kb().extendida(tk::F1);
+    EXPECT_EQ(a_medias(), "TLV:>Examina");
+    EXPECT_EQ(con().wherex(), 14);
+    kb().teclas("xyz");
+    kb().extendida(tk::F1);
+    kb().teclas("piedra\n");
+    EXPECT_EQ(editar_linea(), "Examina piedra");
+
+    struct Caso {
+        int tecla;
+        std::string linea;
+    };
+    const std::vector<Caso> casos = {
+        {1, "Coge"},   {2, "Deja"},        {3, "Decir"},         {5, "Hora"}, {6, "Diligente"},
+        {7, "Notificativo"}, {8, "Status"}, {9, "Color"},
+    };
+    for (const auto& c : casos) {
+        kb().extendida(tk::F1 + c.tecla);
+        kb().teclas("\n");
+        EXPECT_EQ(editar_linea(), c.linea) << "F" << c.tecla + 1;
+    }
+    // F10 then a number.
+    kb().extendida(tk::F10);
+    kb().teclas("3\n");
+    EXPECT_EQ(editar_linea(), "Color 3");
+}
+
+TEST_F(Editor, CtrlCAsksTheQuestionOfFin) {
+    kb().teclas("coge");
+    kb().tecla(plat::TECLA_CTRL_C);
+    EXPECT_EQ(editar_linea(), "fin");
+}
+
+TEST_F(Editor, CombatRoundsFireEveryThreeSecondsAndTheLineIsShownAgain) {
+    g.combate = 5;
+    g.moviles[5].pvida = g.moviles[5].pvida_max = 250;
+    g.jugador[J::pvida] = g.jugador[J::pvida_max] = 250;
+    g.pasalto = plat::reloj().segundos() + 1;
+    kb().teclas("ab");
+    kb().pausa(7500);
+    kb().teclas("c\n");
+    EXPECT_EQ(editar_linea(), "abc");
+    std::string s = fe.salida();
+    int rondas = 0;
+    for (std::size_t i = 0; (i = s.find(" (...)", i)) != std::string::npos; ++i) ++rondas;
+    // Due at +1, +4 and +7 seconds of the 7.5 waited.
+    EXPECT_EQ(rondas, 3) << s;
+    EXPECT_NE(s.find("TLV:>ab"), std::string::npos);
+    EXPECT_EQ(fila_del_prompt(), "TLV:>abc");
+}
+
+TEST_F(Editor, CalmModeHoldsTheRoundUntilTheHeroIsReady) {
+    g.combate = 5;
+    g.moviles[5].pvida = g.moviles[5].pvida_max = 250;
+    g.jugador[J::pvida] = g.jugador[J::pvida_max] = 250;
+    g.modo_tranquilo = 1;
+    g.pasalto = plat::reloj().segundos();
+    kb().pausa(10000);
+    kb().teclas("ok\n");
+    EXPECT_EQ(editar_linea(), "ok");
+    EXPECT_EQ(fe.salida().find(" (...)"), std::string::npos);
+
+    g.preparadoSiguienteAsalto = 1;
+    kb().pausa(10000);
+    kb().teclas("x\n");
+    editar_linea();
+    std::string s = fe.salida();
+    std::size_t primera = s.find(" (...)");
+    ASSERT_NE(primera, std::string::npos);
+    EXPECT_EQ(s.find(" (...)", primera + 1), std::string::npos);
+    EXPECT_EQ(g.preparadoSiguienteAsalto, 0);
+}
+
+TEST_F(Editor, LineModeReadsOneLinePerPrompt) {
+    fe.set_plano(true);
+    kb().linea("");
+    kb().linea("cógela\tya");
+    auto antes = fe.clock().ms();
+    EXPECT_EQ(editar_linea(), "cogela ya");
+    EXPECT_EQ(fe.clock().ms() - antes, 1000);
+}
+
+}  // namespace
+}  // namespace tlv
