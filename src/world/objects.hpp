@@ -7,14 +7,27 @@
 
 namespace tlv {
 
-// Object handler for an action: 1 when it has written the whole answer.
+// Object handler for an action: 1 when it has written the whole answer,
+// 0 to let the next handler try.
 int objeto(int accion, std::string& texto);
+// The replies for examining, taking, dropping, using, planting and giving
+// when nobody else answered.
 void respuestas_defecto(int accion, std::string& texto);
+// Tells apart the keys, the coats and the flasks when no noun word matched
+// exactly: the object number, 0 for none, or 100 once it has asked the
+// player which one was meant.  The noun resolution calls it.
+int intenta_identificar(std::string_view texto);
+void mostrar_dinero();
 void mostrar_inventario();
+// Carried, worn, wielded or lying where the player stands.
 bool accesible(int obj);
+// Remembers the words a location answered about, for a later pronoun.
 void escenario(std::string_view texto);
+// Hands the object to the player and makes it the pronoun's target.
 void poner_mochila(int obj);
+// Once per turn: too many heavy things in the backpack tire the hero.
 void comprobar_exceso_de_peso();
+// "Aquí hay ..." for the objects lying in a location.
 void mostrar_objetos_visibles(int loc);
 
 }  // namespace tlv

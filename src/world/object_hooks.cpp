@@ -1,0 +1,8 @@
+#include "world/object_hooks.hpp"
+
+namespace tlv {
+
+[[gnu::weak]] void mostrar_coge_raton() {}
+[[gnu::weak]] bool reacciona_dar(int, int) { return false; }
+
+}  // namespace tlv
