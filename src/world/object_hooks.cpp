@@ -2,7 +2,6 @@
 
 namespace tlv {
 
-[[gnu::weak]] void mostrar_coge_raton() {}
 [[gnu::weak]] bool reacciona_dar(int, int) { return false; }
 
 }  // namespace tlv

@@ -9,6 +9,7 @@
 #include "characters/random.hpp"
 #include "input/resolve.hpp"
 #include "input/words.hpp"
+#include "screen/fixed_screens.hpp"
 #include "screen/text_output.hpp"
 #include "world/location_texts.hpp"
 #include "world/object_hooks.hpp"
