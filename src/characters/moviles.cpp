@@ -1,15 +1,280 @@
 #include "characters/moviles.hpp"
 
+#include <algorithm>
+#include <climits>
+
+#include "characters/combat.hpp"
+#include "characters/random.hpp"
+#include "input/resolve.hpp"
+#include "input/words.hpp"
+#include "platform/frontend.hpp"
+#include "screen/text_output.hpp"
+#include "world/movement.hpp"
+#include "world/state.hpp"
+
 namespace tlv {
 
-void inicializa_moviles() {}
-void actualizar_pmov(int) {}
-void movimientos() {}
-void mover_movil(int) {}
-void obliga_a_mover_movil(int) {}
-void mostrar_moviles() {}
-int ex_movil(std::string_view) { return 0; }
-int registra_movil(std::string_view) { return 0; }
-int segundos_hasta_proximo_movimiento() { return 1000000; }
+namespace {
+
+constexpr int HOLTZ = 1;
+constexpr int CERVATILLO = 2;
+constexpr int MENDIGO = 13;
+constexpr int SER_DEL_POZO = 15;
+constexpr int ERMITANO = 16;
+constexpr int SAQUEADOR_2 = 18;
+constexpr int CAPITAN_GOBLIN = 20;
+constexpr int CARCELERO = 22;
+constexpr int DINA = 23;
+constexpr int SOLDADO = 25;
+
+// A wanderer whose random exit is refused tries again at once; this only
+// bounds the retries of one pass in case a character ever stands where no
+// exit is allowed to it.
+constexpr int INTENTOS_POR_PASADA = 64;
+
+constexpr const char* RETO_DEL_GUARDIA =
+    "El guardia goblin grita: \"Me cag'hontó, ¿kazes 'quí tú?\"\n"
+    "El guardia goblin saca un látigo de su cinturón y se abalanza sobre ti...";
+
+Movil& M(int i) { return g.moviles[static_cast<std::size_t>(i)]; }
+
+std::int32_t ahora() { return plat::reloj().segundos(); }
+
+bool contiene(std::string_view t, std::string_view p) { return t.find(p) != std::string_view::npos; }
+
+bool destino_prohibido(int i, int destino) {
+    if (destino == 60 || destino == 66 || destino == 68) return true;
+    if (i == SOLDADO && (destino == 22 || destino == 29)) return true;
+    if (i == HOLTZ && destino == 14) return true;
+    return false;
+}
+
+bool debe_moverse(int i, std::int32_t t) {
+    const Movil& m = M(i);
+    return m.periodo > 0 && m.pvida > 0 && m.pmov <= t;
+}
+
+// In line mode there is no half-typed command on the screen: the line is
+// simply printed where the output stands.
+bool por_lineas() { return plat::teclado().por_lineas() || plat::frontend().plano(); }
+
+}  // namespace
+
+std::string nombre_movil(int i) {
+    const Movil& m = M(i);
+    std::string s;
+    if (!m.articulo.empty()) {
+        s.assign(m.articulo);
+        s += ' ';
+    }
+    s += m.nombre;
+    return capitalizar(s);
+}
+
+void escribir_sobre_la_linea(std::string_view texto, bool pausa) {
+    if (por_lineas()) {
+        escribir_texto(texto);
+        if (pausa) mas();
+        return;
+    }
+    auto& con = plat::pantalla();
+    const int x = con.wherex(), y = con.wherey();
+    const auto linea = con.gettext(1, y, plat::COLUMNAS, y);
+    const auto barra = con.gettext(1, 1, plat::COLUMNAS, 1);
+    con.gotoxy(1, y);
+    escribir_texto(texto);
+    if (pausa) mas();
+    // The printed lines have pushed the command down to where the cursor
+    // now stands (the same row once the screen has scrolled).
+    const int fila = con.wherey();
+    con.puttext(1, fila, plat::COLUMNAS, fila, linea);
+    con.gotoxy(x, fila);
+    con.textcolor(color::ROJO_CLARO);
+    con.textbackground(color::NEGRO);
+    if (!g.no_status_line && fila == y) con.puttext(1, 1, plat::COLUMNAS, 1, barra);
+}
+
+void inicializa_moviles() {
+    for (int i = 0; i < NUM_MOVILES; ++i)
+        if (M(i).periodo > 0 && M(i).pvida > 0) actualizar_pmov(i);
+}
+
+void actualizar_pmov(int i) {
+    Movil& m = M(i);
+    if (m.periodo == 0) return;
+    m.pmov = ahora() + m.periodo + numero_aleatorio(10) - 5;
+}
+
+void mover_movil(int i) {
+    Movil& m = M(i);
+    static constexpr const char* direcciones[] = {"", "norte", "sur", "este", "oeste"};
+    const int d = numero_aleatorio(4);
+    int destino = 0;
+    switch (d) {
+    case 1: destino = norte(m.loc); break;
+    case 2: destino = sur(m.loc); break;
+    case 3: destino = este(m.loc); break;
+    default: destino = oeste(m.loc); break;
+    }
+    if (destino_prohibido(i, destino)) destino = 0;
+    if (destino == 0) return;
+    if (destino != m.loc) {
+        const std::string nombre = nombre_movil(i);
+        if (m.loc == localidad()) {
+            escribir_sobre_la_linea(formato("%s se va en dirección %s.", nombre.c_str(), direcciones[d]));
+        } else if (destino == localidad()) {
+            if (i == CAPITAN_GOBLIN && g.combate == 0) {
+                escribir_sobre_la_linea(formato("%s acaba de llegar.\n%s", nombre.c_str(), RETO_DEL_GUARDIA), true);
+                m.loc = static_cast<u8>(destino);
+                actualizar_pmov(i);
+                ini_combate(CAPITAN_GOBLIN);
+                return;
+            }
+            escribir_sobre_la_linea(formato("%s acaba de llegar.", nombre.c_str()));
+        }
+    }
+    m.loc = static_cast<u8>(destino);
+    actualizar_pmov(i);
+}
+
+void obliga_a_mover_movil(int i) {
+    for (int n = 0; M(i).loc == localidad() && n < 10000; ++n) mover_movil(i);
+    if (por_lineas()) return;
+    auto& con = plat::pantalla();
+    if (con.wherey() > 1) con.gotoxy(1, con.wherey() - 1);
+}
+
+void movimientos() {
+    if (g.combate != 0) return;
+    const std::int32_t t = ahora();
+    for (int i = 0; i < NUM_MOVILES; ++i) {
+        for (int n = 0; n < INTENTOS_POR_PASADA && debe_moverse(i, t); ++n) {
+            mover_movil(i);
+            // A guard's challenge starts a fight: nobody else moves then.
+            if (g.combate != 0) return;
+        }
+    }
+}
+
+int segundos_hasta_proximo_movimiento() {
+    if (g.combate != 0) return INT_MAX / 2;
+    const std::int32_t t = ahora();
+    std::int32_t menor = INT_MAX / 2;
+    for (int i = 0; i < NUM_MOVILES; ++i) {
+        const Movil& m = M(i);
+        if (m.periodo == 0 || m.pvida == 0) continue;
+        menor = std::min(menor, std::max<std::int32_t>(0, m.pmov - t));
+    }
+    return menor;
+}
+
+void mostrar_moviles() {
+    const int aqui = localidad();
+    if (g.ctrl[1] == 1) {
+        if (aqui >= 60 && aqui <= 71)
+            escribir_texto(
+                "Aquí hay once personas que siguen tus pasos, confiando en que les saques de la caverna con "
+                "vida.");
+        M(DINA).loc = static_cast<u8>(aqui);
+    }
+    if (aqui == 4 && g.ctrl[1] > 2 && g.ctrl[2] == 0)
+        escribir_texto("Un pajarraco te observa muy atentamente desde lo alto de la chimenea de la casa.");
+    for (int i = 0; i < NUM_MOVILES; ++i)
+        if (M(i).loc == aqui) escribir_texto(M(i).presencia);
+    if (g.ctrl2[8] == 4)
+        escribir_texto(
+            "\nEstás compartiendo mesa con Brannok en la mesa más cercana a la barra, jugando con él una "
+            "partida a los ustartanos.");
+
+    if (aqui == 18 && g.ctrl[3] == 6) escribir_texto("A tus pies, se encuentran los cuerpos sin vida de dos ladrones.");
+    if (aqui == 25 && M(MENDIGO).pvida == 0) escribir_texto("Aquí hay está tirado el cadáver de un mendigo.");
+    if (aqui == 38 && M(SER_DEL_POZO).pvida == 0)
+        escribir_texto("Tirado por el suelo, y con la boca en una horrible mueca de terror, hay un cadáver.");
+    if (aqui == 41 && M(ERMITANO).pvida == 0) escribir_texto("Aquí hay un muerto.");
+    if (aqui == 54) {
+        if (g.ctrl[12] == 6 || g.ctrl[12] == 7)
+            escribir_texto("Aquí hay tres cuerpos.");
+        else if (g.ctrl[12] == 8)
+            escribir_texto("Un poco apartadas del camino puedes ver tres humildes tumbas.");
+        if (g.ctrl[12] > 1 && M(SAQUEADOR_2).pvida > 0 && g.combate == 0)
+            escribir_texto("En medio del camino también puedes ver lo que queda de un árbol guerrero.");
+    }
+    if (aqui == 68 && M(CARCELERO).pvida == 0) escribir_texto("Dos hombres yacen muertos en el suelo.");
+    if (M(CAPITAN_GOBLIN).pvida == 0 && M(CAPITAN_GOBLIN).pmov == aqui)
+        escribir_texto(g.inventario[29] == 0 ? "Aquí está tirado el cuerpo del guardián goblin."
+                                             : "Aquí está tirado el cuerpo en paños menores del guardián goblin.");
+    if (M(CERVATILLO).pvida == 0 && M(CERVATILLO).pmov == aqui)
+        escribir_texto("El cuerpo sin vida de un lindo cervatillo está tirado por aquí.");
+
+    if (M(CAPITAN_GOBLIN).loc == aqui) {
+        escribir_texto(RETO_DEL_GUARDIA);
+        ini_combate(CAPITAN_GOBLIN);
+    }
+}
+
+int ex_movil(std::string_view palabras) {
+    const int r = id_movil(palabras);
+    if (r != 0) {
+        escribir_texto(M(r - 1).descr);
+        g.pnj = static_cast<u8>(r - 1);
+        return r;
+    }
+    if (!contiene(palabras, "cuerpo") && !contiene(palabras, "cadaver") && !contiene(palabras, "fiambre") &&
+        !contiene(palabras, "goblin"))
+        return 0;
+    const int aqui = localidad();
+    if (aqui == 25 && M(MENDIGO).loc == 0) {
+        escribir_texto(
+            "El pobre mendigo no te agradecerá que hayas acabado con su desdichada existencia, sólo deseaba "
+            "unas monedas. Únicamente lleva sus harapos.");
+        return 1;
+    }
+    for (int i = 0; i < NUM_MOVILES; ++i) {
+        if (M(i).loc != 0 || M(i).pmov != aqui) continue;
+        if (i == CERVATILLO) {
+            escribir_texto(
+                "Es el cuerpo ensangrentado de un cervatillo de tamaño mediano. Tiene los ojos abiertos y "
+                "vidriosos; esta noche servirá de alimento a los animales del bosque.");
+            return 1;
+        }
+        if (i == CAPITAN_GOBLIN) {
+            escribir_texto(g.inventario[29] == 0
+                               ? "El capitán de la guardia personal del ogro ahora ya es historia. Sus ropas "
+                                 "apestan que es un gusto. Su látigo ahora es inservible."
+                               : "Al pobre capitán de la guardia personal del Ogro le han quitado hasta la ropa.");
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int registra_movil(std::string_view palabras) {
+    const int r = id_movil(palabras);
+    if (r == 0) return 0;
+    switch (r - 1) {
+    case HOLTZ:
+        escribir_texto(
+            "El leñador te mira de una manera un poco extraña y te dice: \"Oye, lo siento, pero no me gustan "
+            "los tipos raros.\"");
+        obliga_a_mover_movil(HOLTZ);
+        break;
+    case 3: escribir_texto("El posadero grita: \"¡Quietorrr!\""); break;
+    case 4: escribir_texto("Brannok se aparta de ti y exclama: \"¡Ey tío! ¡A mi no me toques, vale!\""); break;
+    case DINA:
+        switch (numero_aleatorio(4)) {
+        case 1: escribir_texto("Dina te grita: \"¡Guarro!\""); break;
+        case 2:
+            escribir_texto(
+                "Dina te dice: \"Más tarde dejaré que me registres todo lo que quieras, pero ahora lo que "
+                "tenemos que hacer es llegar cuanto antes a Wina.\"");
+            break;
+        case 3: escribir_texto("Dina te dice: \"¿Por qué no te metes la mano donde yo me sé?\""); break;
+        default: escribir_texto("Dina sonriendo te dice: \"¡Oye! ¿Quieres dejar la mano quieta?\""); break;
+        }
+        break;
+    default: escribir_texto("No metas la mano donde no te mandan..."); break;
+    }
+    return 1;
+}
 
 }  // namespace tlv

@@ -1,0 +1,202 @@
+// What a fight leaves behind: the deaths of each opponent and the three
+// fights that end in a scene.
+#include <array>
+
+#include "characters/combat.hpp"
+#include "characters/combat_scenes.hpp"
+#include "characters/hero.hpp"
+#include "screen/text_output.hpp"
+#include "world/location_texts.hpp"
+#include "world/saves.hpp"
+#include "world/scoring.hpp"
+#include "world/state.hpp"
+
+namespace tlv {
+
+namespace {
+
+Movil& M(int i) { return g.moviles[static_cast<std::size_t>(i)]; }
+
+void anunciar_puntos() {
+    if (g.modo_notificativo && g.puntos_conseguidos != 0) {
+        mostrar_incremento_de_puntos(g.puntos_conseguidos);
+        g.puntos_conseguidos = 0;
+    }
+}
+
+void texto_y_pausa(std::string_view t) {
+    escribir_texto(t);
+    mas();
+}
+
+void llevar_a(int loc) {
+    localidad() = static_cast<u8>(loc);
+    escribir_texto(descripcion[static_cast<std::size_t>(loc)]);
+}
+
+}  // namespace
+
+void rescate_del_arbol() {
+    M(1).loc = 11;
+    texto_y_pausa(
+        "De repente oyes un grito a tus espaldas: \"¡Aguanta, muchacho, que ya voy!\". Es Höltz, el leñador, "
+        "que llega corriendo con su hacha de leñador entre las manos. Sin pararse a pensarlo se lanza contra "
+        "el árbol guerrero y, a fuerza de hachazos, lo deja hecho astillas en un abrir y cerrar de ojos.");
+    escribir_texto(
+        "Höltz se limpia el sudor de la frente y te dice: \"Ya es el cuarto bicho de estos que me cargo esta "
+        "semana. Cada día hay más por el bosque, así que ándate con ojo, muchacho.\"");
+    M(6).loc = 0;
+    gana_experiencia(2);
+    g.combate = 0;
+    g.inventario[5] = EN_LOCALIDAD + 11;
+}
+
+void huida_de_los_ladrones() {
+    escribir_texto(
+        "El ladrón se detiene de golpe y se queda mirando tu cabeza con los ojos como platos.\n\"¿Ese... ese "
+        "no es el yelmo de Brannok?\", balbucea. \"¡Perdona, amigo, no sabíamos que eras de los suyos! "
+        "Nosotros no te hemos visto, ¿eh? ¡Ni tú a nosotros!\"\nY antes de que puedas decir nada, los dos "
+        "ladrones desaparecen entre los árboles.");
+    M(9).loc = 0;
+    g.combate = 0;
+    g.ctrl[3] = 5;
+    puntuar(20);
+    anunciar_puntos();
+}
+
+void despertar_de_la_espada() {
+    static constexpr std::array<std::string_view, 7> pasajes = {
+        "De pronto la espada de la Muerte comienza a brillar en tus manos con una luz blanca y fría, cada vez "
+        "más intensa, que llena la caverna de sombras alargadas.",
+        "El ogro, ciego de furia, descarga otra vez su maza contra ti. Apenas consigues apartarte: el golpe "
+        "te alcanza en el hombro y un dolor agudo te recorre el brazo entero.",
+        "Sientes miedo, un miedo como nunca antes habías sentido. Pero poco a poco el miedo deja paso al odio: "
+        "odio hacia la bestia que se llevó a Dina y que ha llenado de terror tu tierra.",
+        "Alzas la espada con las dos manos y la descargas sobre la maza del ogro, que salta hecha pedazos "
+        "entre una lluvia de chispas.",
+        "El ogro retrocede desarmado, y por primera vez ves temor en sus ojos. Sin darle tiempo a reaccionar, "
+        "te lanzas sobre él.",
+        "La hoja de la espada atraviesa la escamosa piel del ogro y se hunde hasta la empuñadura en su "
+        "corazón. El monstruo lanza un bramido espantoso y se desploma a tus pies.",
+        "La luz de la espada se apaga. Caes de rodillas, exhausto: el poder de la espada parece haberse "
+        "llevado consigo hasta la última de tus fuerzas.",
+    };
+    for (auto p : pasajes) texto_y_pausa(p);
+    M(24).pvida = 0;
+    M(24).pmov = 0;
+    mensaje_muerte(24);
+    g.combate = 0;
+    puntuar(63);
+    anunciar_puntos();
+}
+
+void mensaje_muerte(int t) {
+    Movil& m = M(g.combate);
+    m.loc = 0;
+    escribir_texto("");
+    if (g.combate == 20 || g.combate == 2) m.pmov = localidad();
+
+    switch (t) {
+    case 2: escribir_texto("¡Acabas de cometer un cervaticidio!"); break;
+    case 6:
+        escribir_texto(
+            "Tu último golpe parte en pedazos al árbol guerrero, cuyos restos quedan desparramados por el "
+            "suelo. De entre ellos salta una pequeña cápsula que rueda hasta tus pies.");
+        g.inventario[5] = EN_LOCALIDAD + 11;
+        break;
+    case 7:
+        escribir_texto(
+            "El indígena cae al suelo, vencido. Cuando alzas el arma para rematarlo ves sus ojos suplicantes y "
+            "decides perdonarle la vida. La gente de la tribu, admirada, te lleva a una tienda donde unas "
+            "mujeres curan tus heridas con ungüentos y te regalan un frasco de Laths.");
+        recupera(g.jugador[J::pvida_max]);
+        g.inventario[8] = EN_MOCHILA;
+        M(8).loc = 15;
+        localidad() = 16;
+        break;
+    case 8:
+        texto_y_pausa("Descargas el golpe final sobre el jefe de la tribu, que se desploma sin vida.");
+        escribir_texto(
+            "Un silencio de muerte se adueña del poblado. Antes de que puedas darte la vuelta, una flecha silba "
+            "en el aire y se te clava en el corazón.");
+        final_juego(true);
+    case 9:
+        texto_y_pausa(
+            "El primero de los ladrones ha muerto. Su compañero desenvaina la espada y se lanza sobre ti con un "
+            "grito de rabia.");
+        break;
+    case 10:
+        escribir_texto(
+            "Has vencido a tus dos oponentes, pero te encuentras un poco exhausto por la dura pelea.");
+        g.ctrl[3] = 6;
+        break;
+    case 11:
+        texto_y_pausa(
+            "El ser encapuchado cae muerto. Entonces oyes una risa siniestra: su compinche, que lo observaba todo "
+            "desde las sombras, sale de su escondite y se abalanza sobre ti.");
+        break;
+    case 12:
+        texto_y_pausa("Oyes pasos detrás tuyo...");
+        texto_y_pausa(
+            "Son los vecinos de Jattan, con el alcalde a la cabeza. Te dan las gracias por haber librado al "
+            "pueblo de esos seres, curan tus heridas y el alcalde te entrega una bolsa de monedas como "
+            "recompensa. Después te acompañan de vuelta a la ciudad.");
+        recupera(3);
+        inc_monedas(14);
+        localidad() = 24;
+        break;
+    case 13:
+        escribir_texto("Finalmente consigues atravesar el corazón del desdichado mendigo con tu arma.");
+        break;
+    case 14:
+        texto_y_pausa(
+            "El agua se tiñe de rojo a tu alrededor y los tentáculos del pulpo te sueltan por fin. Nadas como "
+            "puedes hasta la orilla, vuelves al puente y esta vez consigues cruzarlo.");
+        llevar_a(M(14).pmov);
+        break;
+    case 15:
+        escribir_texto(
+            "La criatura se desploma sin vida. En ese instante la niebla que llena la sala cambia de color y "
+            "se vuelve más espesa, y una extraña inquietud se apodera de ti.");
+        break;
+    case 16:
+        escribir_texto("El muy cobarde yace muerto en el suelo. Un indeseable menos en este mundo.");
+        break;
+    case 17:
+        escribir_texto(
+            "Matas al primer saqueador, pero no puedes ni tan siquiera recuperar el aliento cuando ya tienes "
+            "encima a su compañero.");
+        break;
+    case 18:
+        escribir_texto(
+            "El segundo de los saqueadores ha muerto, ahora sólo queda el que parece ser su jefe.");
+        break;
+    case 19:
+        escribir_texto(
+            "El jefe de los saqueadores cae de rodillas y, con su último aliento, murmura: \"Maldito... seas... "
+            "Nunca debí... dejar la guardia de Jattan...\". Después se derrumba sin vida.");
+        g.ctrl[12] = 6;
+        g.inventario[28] = EN_LOCALIDAD + 54;
+        break;
+    case 20: escribir_texto("El goblin cae inerte a tus pies."); break;
+    case 21:
+        escribir_texto(
+            "Has matado al goblin; el otro intenta huir hacia el oeste para dar la voz de alarma, pero "
+            "consigues atraparlo a tiempo obligándole a pelear.");
+        break;
+    case 22:
+        escribir_texto("¡Bien! El otro goblin está muerto... ¡vía libre en esta habitación!");
+        break;
+    case 24:
+        texto_y_pausa(
+            "La caverna entera empieza a temblar y grandes columnas de piedra se desploman a tu alrededor. "
+            "\"¡Corred, corred todos!\", gritas, y salís a toda prisa por la puerta del sur.");
+        llevar_a(65);
+        break;
+    default: break;
+    }
+
+    gana_experiencia(experiencia_por(g.combate));
+}
+
+}  // namespace tlv

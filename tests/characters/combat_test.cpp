@@ -1,0 +1,475 @@
+// Combat: the shares and damage that the character table and the weapon
+// factors give, the rolls of a round, the group fights and the special
+// outcomes.
+#include "characters/combat.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "characters/random.hpp"
+#include "platform/memory_frontend.hpp"
+#include "shell/exit.hpp"
+#include "world/state.hpp"
+
+namespace {
+
+using namespace tlv;
+
+// An independent copy of the generator, to know in advance what a round
+// will roll.
+struct Dado {
+    std::uint32_t s;
+    int tira(unsigned n) {
+        s = s * 22695477u + 1u;
+        return static_cast<int>(((s >> 16) & 0x7FFF) * n / 32768u + 1u);
+    }
+};
+
+class Combate : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fe.instalar();
+        fe.set_plano(true);
+        reiniciar_estado();
+    }
+    Movil& m(int i) { return g.moviles[static_cast<std::size_t>(i)]; }
+    u8& j(int i) { return g.jugador[static_cast<std::size_t>(i)]; }
+    bool dice(const std::string& t) const { return fe.salida().find(t) != std::string::npos; }
+    // Starts a fight with the character where the hero stands.
+    void pelear(int i, int loc = 9) {
+        localidad() = static_cast<u8>(loc);
+        ini_combate(i);
+    }
+    plat::MemoryFrontend fe;
+};
+
+TEST_F(Combate, AttackDefenceAndExperienceOfEveryFighter) {
+    struct Fila {
+        int i, ataque, defensa, experiencia;
+    };
+    const Fila tabla[] = {
+        {1, 12, 0, 15}, {2, 0, 1, 3},   {3, 3, 3, 37},  {4, 14, 10, 37}, {5, 17, 0, 24}, {6, 4, 3, 9},
+        {7, 1, 3, 4},   {8, 6, 3, 12},  {9, 4, 3, 5},   {10, 3, 3, 6},   {11, 4, 5, 14}, {12, 6, 2, 9},
+        {13, 0, 2, 3},  {14, 8, 1, 11}, {15, 3, 2, 4},  {16, 0, 4, 4},   {17, 3, 3, 6},  {18, 2, 5, 6},
+        {19, 6, 2, 9},  {20, 5, 4, 10}, {21, 1, 5, 5},  {22, 2, 5, 5},   {24, 7, 4, 21}, {25, 6, 4, 17},
+    };
+    for (const Fila& f : tabla) {
+        SCOPED_TRACE(f.i);
+        EXPECT_EQ(ataque_movil(f.i), f.ataque);
+        EXPECT_EQ(defensa_movil(f.i), f.defensa);
+        EXPECT_EQ(experiencia_por(f.i), f.experiencia);
+    }
+}
+
+TEST_F(Combate, SoldierAttackIsSixNotSeven) {
+    // 10 x 0.7f is 6.9999999 when worked out exactly; float arithmetic
+    // would round it to 7.
+    EXPECT_EQ(ataque_movil(25), 6);
+    EXPECT_EQ(defensa_movil(25), 4);
+}
+
+TEST_F(Combate, HeroSharesByTactic) {
+    EXPECT_EQ(ataque_jugador(5, 50), 2);
+    EXPECT_EQ(ataque_jugador(5, 80), 4);
+    EXPECT_EQ(ataque_jugador(5, 20), 1);
+    EXPECT_EQ(ataque_jugador(12, 80), 9);
+}
+
+TEST_F(Combate, DamageByWeapon) {
+    struct Caso {
+        int tirada, armadura, arma, esperado;
+    };
+    const Caso casos[] = {
+        {10, 0, 16, 8},   // war hammer: 0.9f is 0.89999998
+        {10, 0, 28, 12},  // big sword: 1.3f is 1.29999995
+        {10, 0, 24, 10},  // espada de la Muerte
+        {10, 0, 15, 8},   // mace
+        {10, 0, 14, 6},   // dagger: 0.6f is a hair above
+        {10, 0, 4, 5},    // axe
+        {10, 0, 0, 2},    // bare hands
+        {10, 0, 23, 2},   // anything else counts as bare hands
+        {15, 5, 16, 8},   // the armour comes off the roll first
+        {5, 0, 0, 1},     // 0.2f x 5 = 1.0000000149
+        {4, 0, 0, 1},     // less than one still wounds
+        {3, 22, 28, 1},   // a roll below the innkeeper's armour still deals 1
+        {1, 1, 24, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arma * 100 + c.tirada);
+        EXPECT_EQ(danio(c.tirada, c.armadura, factor_arma(c.arma)), c.esperado);
+    }
+    // The characters' own multipliers are floats too.
+    EXPECT_EQ(danio(10, 0, 1.05f), 10);  // 10.4999995
+    EXPECT_EQ(danio(5, 0, 1.4f), 6);     // 6.9999999
+    EXPECT_EQ(danio(10, 0, 0.7f), 6);
+}
+
+TEST_F(Combate, NamesInTheRoundMessages) {
+    EXPECT_EQ(sujeto_movil(3), "El posadero");
+    EXPECT_EQ(objeto_movil(3), "al posadero");
+    EXPECT_EQ(sujeto_movil(1), "Höltz");
+    EXPECT_EQ(objeto_movil(1), "a Höltz");
+    EXPECT_EQ(sujeto_movil(6), "El árbol guerrero");
+    EXPECT_EQ(objeto_movil(2), "al cervatillo");
+}
+
+TEST_F(Combate, StartingAFight) {
+    localidad() = 30;
+    const auto t = fe.clock().segundos();
+    ini_combate(25);
+    EXPECT_EQ(g.combate, 25);
+    EXPECT_EQ(m(25).loc, 30);
+    EXPECT_EQ(g.pasalto, t + 4);
+    EXPECT_EQ(fe.salida(), "");
+}
+
+// A new hero against the fawn: A = 2, Dp = 3, B = 0, Dm = 1, L = 0.  He hits
+// on a d20 of 10 or more, misses outright on 6 or less; the fawn hits on
+// 14 or more and misses outright on 10 or less.  Every hit is 1 point.
+TEST_F(Combate, RollsOfANewHeroAgainstTheFawn) {
+    int vistos[4] = {0, 0, 0, 0};
+    for (std::uint32_t semilla = 1; semilla <= 300; ++semilla) {
+        reiniciar_estado();
+        fe.limpiar_salida();
+        pelear(2);
+        fijar_semilla(semilla);
+        Dado d{semilla};
+        const int rp = d.tira(20), rm = d.tira(20);
+        asalto();
+        SCOPED_TRACE(semilla);
+        const bool acierta = rp >= 10, recibe = rm >= 14;
+        EXPECT_EQ(dice("Golpeas al cervatillo."), acierta);
+        EXPECT_EQ(dice("Fallas al cervatillo."), rp <= 6);
+        EXPECT_EQ(dice("El cervatillo esquiva tu ataque."), rp >= 7 && rp <= 9);
+        EXPECT_EQ(dice("El cervatillo te araña."), recibe);
+        EXPECT_EQ(dice("El cervatillo te falla."), rm <= 10);
+        EXPECT_EQ(dice("Esquivas su ataque."), rm >= 11 && rm <= 13);
+        EXPECT_EQ(m(2).pvida, acierta ? 2 : 3);
+        EXPECT_EQ(j(J::pvida), recibe ? 7 : 8);
+        // 2 of 4 left is exactly half: "sangrando bastante" is for below half.
+        EXPECT_EQ(dice("El cervatillo está herido."), acierta);
+        EXPECT_FALSE(dice("sangrando bastante"));
+        ++vistos[(acierta ? 1 : 0) + (recibe ? 2 : 0)];
+    }
+    for (int v : vistos) EXPECT_GT(v, 0);
+}
+
+TEST_F(Combate, TacticChangesTheOdds) {
+    // Aggressive: A = 4, Dp = 1, so the hero hits on 8 and the fawn on 12.
+    for (std::uint32_t semilla = 1; semilla <= 200; ++semilla) {
+        reiniciar_estado();
+        fe.limpiar_salida();
+        j(J::tactica) = 80;
+        pelear(2);
+        fijar_semilla(semilla);
+        Dado d{semilla};
+        const int rp = d.tira(20), rm = d.tira(20);
+        asalto();
+        SCOPED_TRACE(semilla);
+        EXPECT_EQ(dice("Golpeas al cervatillo."), rp >= 8);
+        EXPECT_EQ(dice("El cervatillo te araña."), rm >= 12);
+    }
+    // Defensive: A = 1, Dp = 4: the hero hits on 11, the fawn on 15.
+    for (std::uint32_t semilla = 1; semilla <= 200; ++semilla) {
+        reiniciar_estado();
+        fe.limpiar_salida();
+        j(J::tactica) = 20;
+        pelear(2);
+        fijar_semilla(semilla);
+        Dado d{semilla};
+        const int rp = d.tira(20), rm = d.tira(20);
+        asalto();
+        SCOPED_TRACE(semilla);
+        EXPECT_EQ(dice("Golpeas al cervatillo."), rp >= 11);
+        EXPECT_EQ(dice("El cervatillo te araña."), rm >= 15);
+    }
+}
+
+TEST_F(Combate, WeaponAndArmourInARound) {
+    // The hero with the war hammer against the soldier: every blow that
+    // lands is (d HA - 4) x 0.9, at least 1; the soldier's is
+    // (d10 - def) x 1.05.
+    for (std::uint32_t semilla = 1; semilla <= 200; ++semilla) {
+        reiniciar_estado();
+        fe.limpiar_salida();
+        j(J::nivel) = 4;
+        j(J::hab_armas) = 14;
+        j(J::pvida) = j(J::pvida_max) = 40;
+        j(J::def_adicional) = 2;
+        j(J::arma) = 16;
+        pelear(25, 24);
+        fijar_semilla(semilla);
+        Dado d{semilla};
+        // A = 7, Dp = 7; B = 6, Dm = 4; L = 0.
+        const double rp = d.tira(20) + 0.0 + (7 - 4);
+        const double rm = d.tira(20) - 0.0 + (6 - 7);
+        int xp = 0, xm = 0;
+        if (rp > 11 - 4) xp = danio(d.tira(14), 4, 0.9f);
+        if (rm > 11 - 4) xm = danio(d.tira(10), 2, 1.05f);
+        asalto();
+        SCOPED_TRACE(semilla);
+        EXPECT_EQ(m(25).pvida, 21 - xp);
+        EXPECT_EQ(j(J::pvida), 40 - xm);
+    }
+}
+
+TEST_F(Combate, KillingTheFawnEndsTheFightAndLeavesItsBody) {
+    pelear(2);
+    m(2).pvida = 1;
+    // Seed 1 rolls 1 then 1 (346 and 130 out of 32768): a miss; find a
+    // seed whose first roll hits.
+    std::uint32_t semilla = 1;
+    for (;; ++semilla) {
+        Dado d{semilla};
+        if (d.tira(20) >= 10) break;
+    }
+    fijar_semilla(semilla);
+    asalto();
+    EXPECT_TRUE(dice("¡Acabas de cometer un cervaticidio!")) << fe.salida();
+    EXPECT_TRUE(dice("Ganas 3 puntos de experiencia."));
+    EXPECT_FALSE(dice("El cervatillo está"));  // no state line for the dead
+    EXPECT_EQ(g.combate, 0);
+    EXPECT_EQ(m(2).loc, 0);
+    EXPECT_EQ(m(2).pvida, 0);
+    EXPECT_EQ(m(2).pmov, 9);
+    EXPECT_EQ(j(J::experiencia), 4);
+}
+
+TEST_F(Combate, GroupsFollowOneAnother) {
+    struct Caso {
+        int primero, siguiente;
+        const char* texto;
+    };
+    for (Caso c : {Caso{9, 10, "El primero de los ladrones ha muerto."},
+                   Caso{11, 12, "su compinche"},
+                   Caso{17, 18, "Matas al primer saqueador"},
+                   Caso{18, 19, "El segundo de los saqueadores ha muerto"},
+                   Caso{21, 22, "Has matado al goblin"},
+                   Caso{10, 0, "Has vencido a tus dos oponentes"},
+                   Caso{22, 0, "¡vía libre en esta habitación!"}}) {
+        reiniciar_estado();
+        fe.limpiar_salida();
+        SCOPED_TRACE(c.primero);
+        pelear(c.primero, 54);
+        m(c.primero).pvida = 1;
+        j(J::pvida) = j(J::pvida_max) = 200;
+        j(J::hab_armas) = 30;  // always hits
+        j(J::nivel) = 6;
+        fijar_semilla(5);
+        fe.clock().avanzar(4000);
+        asalto();
+        EXPECT_TRUE(dice(c.texto)) << fe.salida();
+        EXPECT_EQ(g.combate, c.siguiente);
+        EXPECT_EQ(m(c.primero).loc, 0);
+        if (c.siguiente) {
+            EXPECT_EQ(m(c.siguiente).loc, 54);
+            EXPECT_EQ(g.pasalto, fe.clock().segundos() + 4);
+        }
+    }
+}
+
+TEST_F(Combate, DeathsThatMoveOrRewardTheHero) {
+    // The second hooded being: rewarded and taken back to town.
+    pelear(12, 24);
+    m(12).pvida = 0;
+    j(J::pvida) = 2;
+    mensaje_muerte(12);
+    EXPECT_TRUE(dice("Oyes pasos detrás tuyo..."));
+    EXPECT_EQ(j(J::pvida), 5);
+    EXPECT_EQ(j(J::monedas), 14);
+    EXPECT_EQ(localidad(), 24);
+    EXPECT_TRUE(dice("Ganas 9 puntos de experiencia."));
+
+    // The native is spared; the tribe heals the hero.
+    reiniciar_estado();
+    fe.limpiar_salida();
+    pelear(7, 15);
+    j(J::pvida) = 1;
+    mensaje_muerte(7);
+    EXPECT_EQ(j(J::pvida), 8);
+    EXPECT_EQ(g.inventario[8], EN_MOCHILA);
+    EXPECT_EQ(m(8).loc, 15);
+    EXPECT_EQ(localidad(), 16);
+
+    // The octopus sends the hero back where it caught him.
+    reiniciar_estado();
+    fe.limpiar_salida();
+    pelear(14, 72);
+    m(14).pmov = 31;
+    mensaje_muerte(14);
+    EXPECT_EQ(localidad(), 31);
+    EXPECT_EQ(m(14).loc, 0);
+
+    // The looters' chief leaves the big sword.
+    reiniciar_estado();
+    pelear(19, 54);
+    mensaje_muerte(19);
+    EXPECT_EQ(g.ctrl[12], 6);
+    EXPECT_EQ(g.inventario[28], 154);
+}
+
+TEST_F(Combate, TheHeroDies) {
+    pelear(25, 24);
+    j(J::pvida) = 1;
+    // Four levels above the hero (L = -7.5), the soldier always hits.
+    fijar_semilla(1);
+    bool terminado = false;
+    try {
+        asalto();
+    } catch (const SalidaDelPrograma&) {
+        terminado = true;
+    } catch (const plat::FinDeEntrada&) {
+        terminado = true;  // the end menu waited for a key
+    }
+    EXPECT_TRUE(terminado);
+    EXPECT_TRUE(dice("Has muerto.")) << fe.salida();
+    EXPECT_EQ(j(J::pvida), 0);
+}
+
+TEST_F(Combate, HelmetMakesTheThievesRun) {
+    pelear(9, 18);
+    g.inventario[10] = VESTIDO;
+    g.modo_notificativo = 1;
+    asalto();
+    EXPECT_TRUE(dice("el yelmo de Brannok")) << fe.salida();
+    EXPECT_EQ(g.combate, 0);
+    EXPECT_EQ(m(9).loc, 0);
+    EXPECT_EQ(g.ctrl[3], 5);
+    EXPECT_EQ(g.puntos_conseguidos, 0);  // announced at once
+    EXPECT_GE(g.puntos[20], 100);
+}
+
+TEST_F(Combate, HoltzSavesTheHeroFromTheTreeOnceTheAxeIsGone) {
+    pelear(6, 11);
+    g.inventario[4] = DESAPARECIDO;
+    fijar_semilla(3);
+    asalto();  // the first round is an ordinary one
+    EXPECT_EQ(m(6).pmov, 100);
+    EXPECT_FALSE(dice("Höltz"));
+    const int vida_arbol = m(6).pvida;  // 21 points: no single blow ends it
+    ASSERT_EQ(g.combate, 6);
+    asalto();
+    EXPECT_TRUE(dice("Höltz")) << fe.salida();
+    EXPECT_EQ(m(1).loc, 11);
+    EXPECT_EQ(m(6).loc, 0);
+    EXPECT_EQ(m(6).pvida, vida_arbol);
+    EXPECT_EQ(g.combate, 0);
+    EXPECT_EQ(g.inventario[5], 111);
+    EXPECT_TRUE(dice("Ganas 2 puntos de experiencia."));
+}
+
+class Ogro : public Combate {
+protected:
+    void SetUp() override {
+        Combate::SetUp();
+        pelear(24, 70);
+        j(J::nivel) = 6;
+        j(J::hab_armas) = 30;
+        j(J::pvida) = j(J::pvida_max) = 250;
+    }
+};
+
+TEST_F(Ogro, OrdinaryWeaponsBounceOff) {
+    for (int arma : {0, 4, 15, 16}) {
+        j(J::arma) = static_cast<u8>(arma);
+        for (std::uint32_t semilla = 1; semilla <= 40; ++semilla) {
+            fijar_semilla(semilla);
+            asalto();
+            j(J::pvida) = 250;
+            ASSERT_EQ(m(24).pvida, 28);
+        }
+    }
+    EXPECT_TRUE(dice("Tu arma rebota bruscamente en la piel escamosa del ogro."));
+    EXPECT_TRUE(dice("No consigues traspasar con tu arma la escamosa piel del ogro."));
+}
+
+TEST_F(Ogro, TheHornsSaveHimFromTheBigSword) {
+    j(J::arma) = 28;
+    for (std::uint32_t semilla = 1; semilla <= 400 && g.combate == 24; ++semilla) {
+        fijar_semilla(semilla);
+        asalto();
+        j(J::pvida) = 250;
+    }
+    EXPECT_EQ(g.combate, 24);
+    EXPECT_GT(m(24).pvida, 0);
+    EXPECT_TRUE(dice("Los cuernos plateados del ogro emiten un destello muy breve"));
+}
+
+TEST_F(Ogro, OnlyTheSwordOfDeathEndsHim) {
+    j(J::arma) = 24;
+    j(J::def_adicional) = 0;
+    j(J::hab_armas) = 5;  // blows of 1 point: he wounds the hero long before he could fall
+    for (std::uint32_t semilla = 1; semilla <= 400 && m(24).pmov == 0; ++semilla) {
+        fijar_semilla(semilla);
+        asalto();
+        if (g.combate == 0) GTEST_SKIP() << "killed before he wounded the hero";
+    }
+    ASSERT_EQ(m(24).pmov, 1);
+    EXPECT_TRUE(dice("¡AHHHHHGH!"));
+    fe.limpiar_salida();
+    asalto();
+    EXPECT_EQ(g.combate, 0);
+    EXPECT_EQ(m(24).pvida, 0);
+    EXPECT_EQ(m(24).pmov, 0);
+    EXPECT_EQ(m(24).loc, 0);
+    EXPECT_EQ(localidad(), 65);
+    EXPECT_GE(g.puntos[63], 100);
+    EXPECT_TRUE(dice("Ganas 21 puntos de experiencia."));
+}
+
+TEST_F(Combate, OpponentStateAtTheBoundaries) {
+    // r = pvida / pvida_max taken exactly: 0.2 and 0.8 count as below,
+    // 0.3, 0.5 and 0.7 do not.  The hermit has 10 points, so r is tenths.
+    struct Caso {
+        int vida;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {9, nullptr},
+        {8, "tiene algún rasguño"},
+        {7, "tiene algún rasguño"},
+        {6, "está herido"},
+        {5, "está herido"},
+        {4, "está sangrando bastante"},
+        {3, "está sangrando bastante"},
+        {2, nullptr},  // 0.2 counts as below: nearly dead, one of two ways
+        {1, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.vida);
+        reiniciar_estado();
+        fe.limpiar_salida();
+        pelear(16, 41);
+        m(16).defensa = 0;
+        m(16).pvida = static_cast<u8>(c.vida + 1);
+        // The hero strikes exactly one point: d5 x 0.2 with bare hands.
+        std::uint32_t semilla = 1;
+        for (;; ++semilla) {
+            Dado d{semilla};
+            if (d.tira(20) + 2 - 4 > 10) break;
+        }
+        fijar_semilla(semilla);
+        asalto();
+        ASSERT_EQ(m(16).pvida, c.vida);
+        if (c.texto) {
+            EXPECT_TRUE(dice(std::string("El hombre ") + c.texto)) << fe.salida();
+        } else if (c.vida <= 2) {
+            EXPECT_TRUE(dice("El hombre está casi muerto.") || dice("El hombre está mortalmente herido."))
+                << fe.salida();
+        } else {
+            EXPECT_FALSE(dice("El hombre está") || dice("El hombre tiene")) << fe.salida();
+        }
+    }
+}
+
+TEST_F(Combate, AttackCommandRefusals) {
+    localidad() = 25;
+    g.combate = 13;
+    EXPECT_EQ(matar_movil("mendigo"), 1);
+    EXPECT_TRUE(dice("Pero... ¡si ya estás peleando!"));
+    g.combate = 0;
+    EXPECT_EQ(matar_movil("nadie"), 0);
+}
+
+}  // namespace
