@@ -169,17 +169,18 @@ void cargar_partida() {
     con.normvideo();
     if (t.empty()) return;
 
+    // The name as typed, or with its extension (in any case) dropped.
     std::string base;
     if (plat::buscar_con_extension(t, ".SAV")) {
         base = t;
-    } else if (!plat::existe_fichero(t)) {
-        en_consola("ERROR: Ese fichero no existe.\n");
-        return;
-    } else if (!termina_en_sav(t)) {
+    } else if (termina_en_sav(t) && plat::buscar_con_extension(t.substr(0, t.size() - 4), ".SAV")) {
+        base = t.substr(0, t.size() - 4);
+    } else if (plat::existe_fichero(t) && !termina_en_sav(t)) {
         en_consola("ERROR: Ese fichero no es una situación.\n");
         return;
     } else {
-        base = t.substr(0, t.size() - 4);
+        en_consola("ERROR: Ese fichero no existe.\n");
+        return;
     }
     // The new run cleans the name as CARGAR does; it must still lead to
     // the file that was found here.

@@ -1,0 +1,621 @@
+// Saved games: the file byte for byte, the round trip, the check record,
+// the files that must be refused without harm, a save that fails, and the
+// end of the game with its menu and the new runs it starts.
+
+#include "world/saves.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/files.hpp"
+#include "platform/memory_frontend.hpp"
+#include "shell/exit.hpp"
+#include "shell/restart_args.hpp"
+#include "world/save_format.hpp"
+#include "world/scoring_table.hpp"
+#include "world/state.hpp"
+
+namespace tlv {
+namespace {
+
+namespace fs = std::filesystem;
+using situacion::Situacion;
+
+// Thrown by the test's launcher: the process would have been replaced.
+struct Relanzado {
+    std::vector<std::string> args;
+};
+
+std::vector<u8> leer(const std::string& nombre) {
+    std::ifstream f(nombre, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void escribir(const std::string& nombre, const std::vector<u8>& d) {
+    std::ofstream f(nombre, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(d.data()), static_cast<std::streamsize>(d.size()));
+}
+
+// Also across the line break of a message longer than a screen row.
+bool contiene(std::string s, const std::string& p) {
+    if (s.find(p) != std::string::npos) return true;
+    for (char& c : s)
+        if (c == '\n') c = ' ';
+    return s.find(p) != std::string::npos;
+}
+
+// The status the program would end with, or -1 if it did not end.
+int estado_de_salida(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const SalidaDelPrograma& s) {
+        return s.estado;
+    }
+    return -1;
+}
+
+class Saves : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reiniciar_estado();
+        g.ctrl2[C2_VERSION] = VERSION_SITUACION;
+        g.ctrl2[C2_ESTILO_BARRA] = 9;
+        g.ctrl2[C2_COLOR_BARRA] = 4;
+        g.inventario[0] = 103;
+        g.inventario[27] = 148;
+        fe.set_plano(true);
+        fe.instalar();
+        char plantilla[] = "/tmp/tlv_saves_XXXXXX";
+        ASSERT_NE(::mkdtemp(plantilla), nullptr);
+        dir = plantilla;
+        anterior = fs::current_path();
+        fs::current_path(dir);
+        fijar_lanzador([this](const std::vector<std::string>& a) -> bool {
+            lanzados.push_back(a);
+            if (lanzar_falla) return false;
+            throw Relanzado{a};
+        });
+        permitir_reinicio_en_proceso(true);
+    }
+    void TearDown() override {
+        fijar_lanzador({});
+        permitir_reinicio_en_proceso(true);
+        fs::current_path(anterior);
+        ::chmod(dir.c_str(), 0755);
+        fs::remove_all(dir);
+    }
+
+    // A game in the middle of play: something in every block.
+    void partida_jugada() {
+        g.ctrl[3] = 6;
+        g.ctrl[11] = 9;
+        g.ctrl[19] = 9;
+        g.ctrl2[8] = 4;
+        g.ctrl2[14] = 2;
+        g.ctrl2[17] = 10;
+        g.inventario[4] = ARMA_ACTIVA;
+        g.inventario[10] = VESTIDO;
+        g.inventario[1] = EN_MOCHILA;
+        g.inventario[33] = 136;
+        g.inventario[27] = DESAPARECIDO;
+        g.jugador = {3, 47, 9, 2, 11, 19, 4, 80, 23, 36, 36};
+        g.puntos[2] += 100;
+        g.puntos[39] += 100;
+        g.puntos[72] += 100;
+        g.moviles[4].pmov = 0x12345678;
+        g.moviles[24].loc = 67;
+        g.moviles[24].pvida = 5;
+        g.moviles[24].pmov = -7;
+        g.moviles[9].loc = 0;
+        g.moviles[9].pvida = 0;
+        g.modo_diligente = 0;
+        g.modo_notificativo = 1;
+        g.modo_tranquilo = 1;
+        g.ctrl2[C2_ESTILO_BARRA] = 3;
+        g.ctrl2[C2_COLOR_BARRA] = 8;
+    }
+
+    // The bytes of a freshly saved, valid file of the played game.
+    std::vector<u8> fichero_valido() {
+        partida_jugada();
+        salva("base");
+        return leer("base.SAV");
+    }
+
+    std::string decir(const std::function<void()>& f) {
+        fe.limpiar_salida();
+        f();
+        return fe.salida();
+    }
+
+    plat::MemoryFrontend fe;
+    std::string dir;
+    fs::path anterior;
+    std::vector<std::vector<std::string>> lanzados;
+    bool lanzar_falla = false;
+};
+
+TEST_F(Saves, TheFileHasTheLayoutByteForByte) {
+    partida_jugada();
+    std::string s = decir([] { salva("partida"); });
+    EXPECT_TRUE(contiene(s, "De acuerdo. Situación partida.SAV salvada.")) << s;
+    const auto d = leer("partida.SAV");
+    ASSERT_EQ(d.size(), 596u);
+    EXPECT_TRUE(std::equal(g.ctrl.begin(), g.ctrl.end(), d.begin() + 0));
+    EXPECT_TRUE(std::equal(g.ctrl2.begin(), g.ctrl2.end(), d.begin() + 20));
+    EXPECT_TRUE(std::equal(g.inventario.begin(), g.inventario.end(), d.begin() + 320));
+    EXPECT_TRUE(std::equal(g.jugador.begin(), g.jugador.end(), d.begin() + 354));
+    EXPECT_TRUE(std::equal(g.puntos.begin(), g.puntos.end(), d.begin() + 365));
+    for (int i = 0; i < NUM_MOVILES; ++i) {
+        const std::size_t p = 440 + 6 * static_cast<std::size_t>(i);
+        const auto& m = g.moviles[static_cast<std::size_t>(i)];
+        EXPECT_EQ(d[p], m.loc) << i;
+        EXPECT_EQ(d[p + 1], m.pvida) << i;
+        const auto pm = static_cast<std::uint32_t>(m.pmov);
+        EXPECT_EQ(d[p + 2], pm & 0xFF) << i;
+        EXPECT_EQ(d[p + 5], pm >> 24) << i;
+    }
+    EXPECT_EQ(d[440 + 6 * 4 + 2], 0x78);  // low byte first
+    // Modes as value plus 1; the filler drawn from 1..50.
+    EXPECT_EQ(d[20 + 251], 1);
+    EXPECT_EQ(d[20 + 252], 2);
+    EXPECT_EQ(d[20 + 255], 2);
+    EXPECT_EQ(d[20 + 250], 18);
+    for (int i = 272; i < 300; ++i) {
+        EXPECT_GE(d[20 + static_cast<std::size_t>(i)], 1);
+        EXPECT_LE(d[20 + static_cast<std::size_t>(i)], 50);
+    }
+    EXPECT_FALSE(comprueba_trampas());
+}
+
+TEST_F(Saves, ALoadBringsThePlayedGameBackExactly) {
+    partida_jugada();
+    salva("partida");
+    const Situacion guardada = situacion::desde_estado(g);
+    const auto modos = std::array<u8, 3>{g.modo_diligente, g.modo_notificativo, g.modo_tranquilo};
+
+    // Something else happens, in a fight, before the load.
+    reiniciar_estado();
+    g.salidas[36] = "NSEJ";
+    g.combate = 24;
+    g.pnj = 3;
+    g.ult_obj = 7;
+    g.puntos_conseguidos = 5;
+    std::string s = decir([] { carga("partida"); });
+    EXPECT_TRUE(contiene(s, "Ok.")) << s;
+
+    Situacion cargada = situacion::desde_estado(g);
+    // The loaded location is described on the next turn, and the
+    // wanderers' timers start again from now.
+    EXPECT_EQ(localidad_anterior(), 0);
+    cargada.jugador[J::localidad_anterior] = guardada.jugador[J::localidad_anterior];
+    for (int i = 0; i < NUM_MOVILES; ++i)
+        if (g.moviles[static_cast<std::size_t>(i)].periodo > 0)
+            cargada.moviles[static_cast<std::size_t>(i)].pmov = guardada.moviles[static_cast<std::size_t>(i)].pmov;
+    EXPECT_TRUE(cargada == guardada);
+    EXPECT_EQ(g.moviles[4].pmov, 0x12345678);
+    EXPECT_EQ(g.moviles[24].pmov, -7);
+    EXPECT_EQ((std::array<u8, 3>{g.modo_diligente, g.modo_notificativo, g.modo_tranquilo}), modos);
+    EXPECT_EQ(g.ctrl2[C2_ESTILO_BARRA], 3);
+    EXPECT_EQ(g.ctrl2[C2_COLOR_BARRA], 8);
+    EXPECT_EQ(g.combate, 0);
+    EXPECT_EQ(g.pnj, 100);
+    EXPECT_EQ(g.ult_obj, 100);
+    EXPECT_EQ(g.puntos_conseguidos, 0);
+    EXPECT_EQ(g.salidas[36], "NSE ");
+
+    // Saved again, the same game gives the same file apart from the
+    // random parts of the check record and the filler.
+    salva("otra");
+    auto a = leer("partida.SAV"), b = leer("otra.SAV");
+    ASSERT_EQ(b.size(), 596u);
+    for (std::size_t i = 280; i < 320; ++i) a[i] = b[i] = 0;
+    a[354 + J::localidad_anterior] = b[354 + J::localidad_anterior] = 0;
+    for (int i = 0; i < NUM_MOVILES; ++i)
+        if (g.moviles[static_cast<std::size_t>(i)].periodo > 0)
+            for (std::size_t k = 2; k < 6; ++k) a[440 + 6 * static_cast<std::size_t>(i) + k] = b[440 + 6 * static_cast<std::size_t>(i) + k] = 0;
+    EXPECT_EQ(a, b);
+}
+
+TEST_F(Saves, NamesAreCleanedAndTheExtensionIsFoundInAnyCase) {
+    salva("mi partida.1");
+    EXPECT_TRUE(plat::existe_fichero("mipartida.SAV"));
+
+    std::string s = decir([] { salva(".sav"); });
+    EXPECT_TRUE(contiene(s, "El nombre de fichero contiene carácteres incorrectos.")) << s;
+    s = decir([] { carga("áé ."); });
+    EXPECT_TRUE(contiene(s, "El nombre de fichero contiene carácteres incorrectos.")) << s;
+
+    // A file from elsewhere with a lower-case extension loads, and a save
+    // of that name goes over it instead of beside it.
+    fs::rename("mipartida.SAV", "vieja.sav");
+    localidad() = 40;
+    s = decir([] { carga("vieja"); });
+    EXPECT_TRUE(contiene(s, "Ok.")) << s;
+    EXPECT_EQ(localidad(), 1);
+    localidad() = 30;
+    s = decir([] { salva("vieja"); });
+    EXPECT_TRUE(contiene(s, "Situación vieja.sav salvada.")) << s;
+    EXPECT_FALSE(plat::existe_fichero("vieja.SAV"));
+    localidad() = 2;
+    carga("VIEJA.sav");  // the name ends at the dot; the base keeps its case
+    EXPECT_EQ(localidad(), 2);
+    carga("vieja.SAV");
+    EXPECT_EQ(localidad(), 30);
+}
+
+TEST_F(Saves, AMissingFileLeavesTheGameAsItWas) {
+    partida_jugada();
+    const Situacion antes = situacion::desde_estado(g);
+    std::string s = decir([] { carga("nohay"); });
+    EXPECT_TRUE(contiene(s, "Ocurrió algún error durante la carga del archivo.")) << s;
+    EXPECT_TRUE(situacion::desde_estado(g) == antes);
+}
+
+TEST_F(Saves, TheCheckRecordCatchesEveryByteOfIt) {
+    partida_jugada();
+    encripta();
+    ASSERT_FALSE(comprueba_trampas());
+    EXPECT_EQ(g.ctrl2[271], sumatorio());
+    for (int i = 260; i <= 271; ++i) {
+        const u8 v = g.ctrl2[static_cast<std::size_t>(i)];
+        g.ctrl2[static_cast<std::size_t>(i)] = static_cast<u8>(v + 1);
+        EXPECT_TRUE(comprueba_trampas()) << "byte " << i;
+        g.ctrl2[static_cast<std::size_t>(i)] = v;
+    }
+    // The random byte must stay within its range even when the rest is
+    // made to agree with it.
+    for (u8 azar : {u8{0}, static_cast<u8>(situacion::CONTROL.cota_azar + 1), u8{255}}) {
+        situacion::escribir_control(g.ctrl2, g.jugador, azar);
+        EXPECT_TRUE(comprueba_trampas()) << int(azar);
+    }
+    // A conversation byte that enters the sum.
+    encripta();
+    g.ctrl2[5] ^= 1;
+    EXPECT_TRUE(comprueba_trampas());
+    // The weapon 255 would divide by zero in 8 bits.
+    g.jugador[J::arma] = 255;
+    encripta();
+    EXPECT_FALSE(comprueba_trampas());
+}
+
+TEST_F(Saves, AHandEditedPlayerValueEndsTheProgramWithTheCriticalError) {
+    const auto buena = fichero_valido();
+    struct Caso {
+        int indice;
+        int cambio;
+    };
+    for (Caso c : {Caso{J::nivel, 1}, Caso{J::experiencia, 50}, Caso{J::hab_armas, 1}, Caso{J::def_adicional, 3},
+                   Caso{J::pvida, 8}, Caso{J::pvida_max, 1}, Caso{J::monedas, 200}, Caso{J::localidad, 1}}) {
+        auto d = buena;
+        d[354 + static_cast<std::size_t>(c.indice)] = static_cast<u8>(d[354 + static_cast<std::size_t>(c.indice)] + c.cambio);
+        escribir("trampa.SAV", d);
+        reiniciar_estado();
+        fe.limpiar_salida();
+        EXPECT_EQ(estado_de_salida([] { carga("trampa"); }), 255) << "jugador " << c.indice;
+        EXPECT_TRUE(contiene(fe.salida(), "ERROR CRÍTICO: La situación trampa.SAV no es válida. En un 99% de casos esto "
+                                          "se debe a la utilización de algún programa 'cheat' o similar."))
+            << fe.salida();
+        EXPECT_EQ(localidad(), 1) << "nothing was loaded";
+    }
+    // The untouched file loads.
+    escribir("trampa.SAV", buena);
+    EXPECT_EQ(estado_de_salida([] { carga("trampa"); }), -1);
+    EXPECT_EQ(localidad(), 36);
+}
+
+// A file of layout 14 as the older game wrote it: 33 object codes, no
+// saved modes and no check record.
+std::vector<u8> fichero_v14(u8 ctrl13) {
+    std::vector<u8> d(595, 0);
+    d[13] = ctrl13;
+    d[0] = 1;                       // ctrl[0]
+    d[20 + 250] = 14;               // version
+    d[20 + 253] = 5;                // status bar style
+    d[20 + 254] = 2;                // colour
+    for (int i = 260; i < 300; ++i) d[20 + static_cast<std::size_t>(i)] = static_cast<u8>(i * 7);
+    for (std::size_t o = 0; o < 33; ++o) d[320 + o] = 0;
+    d[320 + 2] = VESTIDO;
+    d[320 + 0] = 159;
+    const u8 jug[11] = {2, 20, 7, 1, 9, 12, 0, 20, 15, 59, 57};
+    std::copy(jug, jug + 11, d.begin() + 353);
+    std::copy(puntos_iniciales.begin(), puntos_iniciales.end(), d.begin() + 364);
+    d[364 + 52] += 100;
+    for (std::size_t i = 0; i < 26; ++i) {
+        d[439 + 6 * i] = static_cast<u8>(i == 0 ? 4 : 10 + i);
+        d[439 + 6 * i + 1] = static_cast<u8>(i + 1);
+        d[439 + 6 * i + 2] = static_cast<u8>(i);
+    }
+    return d;
+}
+
+TEST_F(Saves, ALayout14FileLoadsWithoutTheCheck) {
+    for (u8 ctrl13 : {u8{9}, u8{0}}) {
+        reiniciar_estado();
+        g.inventario[33] = 133;
+        g.modo_diligente = 0;
+        g.modo_notificativo = 1;
+        g.modo_tranquilo = 1;
+        escribir("antigua.SAV", fichero_v14(ctrl13));
+        std::string s = decir([] { carga("antigua"); });
+        EXPECT_TRUE(contiene(s, "Ok.")) << s;
+        EXPECT_EQ(localidad(), 59);
+        EXPECT_EQ(g.jugador[J::monedas], 15);
+        EXPECT_EQ(g.inventario[0], 159);
+        EXPECT_EQ(g.inventario[2], VESTIDO);
+        EXPECT_EQ(g.inventario[33], 133) << "the 34th object is not in the file";
+        EXPECT_EQ(g.puntos[52], puntos_iniciales[52] + 100);
+        EXPECT_EQ(g.ctrl2[C2_ESTILO_BARRA], 5);
+        EXPECT_EQ(g.ctrl2[C2_VERSION], 14);
+        EXPECT_EQ(g.modo_diligente, 0);
+        EXPECT_EQ(g.modo_notificativo, 1);
+        EXPECT_EQ(g.modo_tranquilo, 1);
+        EXPECT_EQ(g.moviles[5].loc, 15);
+        EXPECT_EQ(g.moviles[25].pvida, 26);
+        EXPECT_EQ(g.moviles[0].loc, ctrl13 ? 0 : 4) << "the witch goes once ctrl 13 is set";
+
+        // Saved again it keeps its layout.
+        salva("antigua2");
+        EXPECT_EQ(leer("antigua2.SAV").size(), 595u);
+    }
+}
+
+TEST_F(Saves, DamagedFilesAreRefusedAndNothingIsLost) {
+    const auto buena = fichero_valido();
+    struct Caso {
+        const char* que;
+        std::function<void(std::vector<u8>&)> dano;
+    };
+    const auto byte = [](std::size_t ofs, int v) {
+        return [=](std::vector<u8>& d) { d[ofs] = static_cast<u8>(v); };
+    };
+    const std::vector<Caso> casos = {
+        {"empty", [](std::vector<u8>& d) { d.clear(); }},
+        {"cut in ctrl2", [](std::vector<u8>& d) { d.resize(100); }},
+        {"cut before the objects", [](std::vector<u8>& d) { d.resize(319); }},
+        {"cut in the players", [](std::vector<u8>& d) { d.resize(360); }},
+        {"last character short", [](std::vector<u8>& d) { d.resize(595); }},
+        {"one character missing", [](std::vector<u8>& d) { d.resize(590); }},
+        {"longer", [](std::vector<u8>& d) { d.push_back(0); }},
+        {"location 76", byte(354 + J::localidad, 76)},
+        {"location 0", byte(354 + J::localidad, 0)},
+        {"previous location 200", byte(354 + J::localidad_anterior, 200)},
+        {"object code 6", byte(320 + 5, 6)},
+        {"object code 100", byte(320 + 5, 100)},
+        {"object code 176", byte(320 + 5, 176)},
+        {"the stone wielded", byte(320 + 0, ARMA_ACTIVA)},
+        {"the parchment as weapon", byte(354 + J::arma, 1)},
+        {"weapon 34", byte(354 + J::arma, 34)},
+        {"style 10", byte(20 + C2_ESTILO_BARRA, 10)},
+        {"colour 9", byte(20 + C2_COLOR_BARRA, 9)},
+        {"score entry changed", byte(365 + 10, puntos_iniciales[10] + 1)},
+        {"score entry 0 awarded", byte(365 + 0, 100)},
+        {"score entry 73 set", byte(365 + 73, 1)},
+        {"character in 80", byte(440 + 6 * 7, 80)},
+        {"version 19", byte(20 + C2_VERSION, 19)},
+        {"diligent mode byte 0", byte(20 + C2_DILIGENTE, 0)},
+        {"notify mode byte 3", byte(20 + C2_NOTIFICATIVO, 3)},
+        {"calm mode byte 0", byte(20 + C2_TRANQUILO, 0)},
+        {"version 15 at 596 bytes", byte(20 + C2_VERSION, 15)},
+    };
+    reiniciar_estado();
+    g.ctrl2[C2_VERSION] = VERSION_SITUACION;
+    localidad() = 12;
+    g.modo_tranquilo = 1;
+    g.combate = 6;
+    const Situacion antes = situacion::desde_estado(g);
+    for (const Caso& c : casos) {
+        auto d = buena;
+        c.dano(d);
+        escribir("rota.SAV", d);
+        fe.limpiar_salida();
+        EXPECT_EQ(estado_de_salida([] { carga("rota"); }), -1) << c.que;
+        EXPECT_TRUE(contiene(fe.salida(), "ERROR: Situación incorrecta.")) << c.que << ": " << fe.salida();
+        EXPECT_TRUE(situacion::desde_estado(g) == antes) << c.que;
+        EXPECT_EQ(g.combate, 6) << c.que;
+        EXPECT_EQ(g.modo_tranquilo, 1) << c.que;
+    }
+    std::mt19937 azar(12345);
+    for (std::size_t largo : {596u, 595u, 596u, 596u, 40u, 1000u}) {
+        std::vector<u8> d(largo);
+        for (u8& b : d) b = static_cast<u8>(azar());
+        escribir("azar.SAV", d);
+        fe.limpiar_salida();
+        EXPECT_EQ(estado_de_salida([] { carga("azar"); }), -1);
+        EXPECT_TRUE(contiene(fe.salida(), "ERROR: Situación incorrecta.")) << fe.salida();
+        EXPECT_TRUE(situacion::desde_estado(g) == antes);
+    }
+}
+
+TEST_F(Saves, AFailedSaveLeavesTheEarlierFileIntact) {
+    partida_jugada();
+    salva("partida");
+    const auto antes = leer("partida.SAV");
+    localidad() = 2;
+
+    // The disk fills up while the new file is being written.
+    struct rlimit viejo {};
+    ::getrlimit(RLIMIT_FSIZE, &viejo);
+    auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit corto = viejo;
+    corto.rlim_cur = 100;
+    ::setrlimit(RLIMIT_FSIZE, &corto);
+    std::string s = decir([] { salva("partida"); });
+    ::setrlimit(RLIMIT_FSIZE, &viejo);
+    std::signal(SIGXFSZ, senal);
+    EXPECT_TRUE(contiene(s, "Ocurrió algún error durante la creación del archivo.")) << s;
+    EXPECT_FALSE(contiene(s, "salvada"));
+    EXPECT_EQ(leer("partida.SAV"), antes);
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator{}), 1) << "no temporary file left";
+
+    // A directory that cannot be written to (root writes anyway).
+    if (::geteuid() != 0) {
+        ::chmod(".", 0555);
+        s = decir([] { salva("partida"); });
+        ::chmod(".", 0755);
+        EXPECT_TRUE(contiene(s, "Ocurrió algún error durante la creación del archivo.")) << s;
+        EXPECT_EQ(leer("partida.SAV"), antes);
+    }
+}
+
+TEST_F(Saves, RestartArgumentsRepeatTheDisplayAndThisPortsOptions) {
+    fijar_argumentos_de_inicio({"--plain", "/x", "--seed=7", "partida", "--virtual-clock"});
+    g.filigranas = 0;
+    g.no_status_line = 1;
+    g.monocromo = 1;
+    g.fuentes_activadas = 0;
+    EXPECT_EQ(argumentos_de_reinicio(""),
+              (std::vector<std::string>{"--plain", "--seed=7", "--virtual-clock", "/P", "/S", "/M", "/F"}));
+    fijar_argumentos_de_inicio({});
+    g.filigranas = 1;
+    g.no_status_line = 0;
+    g.monocromo = 0;
+    g.fuentes_activadas = 1;
+    EXPECT_EQ(argumentos_de_reinicio("mia"), (std::vector<std::string>{"mia"}));
+}
+
+TEST_F(Saves, VAtTheEndMenuLeavesWithStatus1) {
+    fe.teclas().linea("x");
+    fe.teclas().linea("v");
+    std::string s;
+    int estado = estado_de_salida([&] { s = decir([] { final_juego(true); }); });
+    s = fe.salida();
+    EXPECT_EQ(estado, 1);
+    EXPECT_TRUE(contiene(s, "Y aquí finaliza la vida de Talvino...")) << s;
+    EXPECT_TRUE(contiene(s, "Has conseguido 0 de 136 posibles puntos de aventura")) << s;
+    EXPECT_TRUE(contiene(s, "Nueva partida - Cargar situación - Volver al DOS")) << s;
+    EXPECT_TRUE(lanzados.empty());
+    EXPECT_EQ(fe.console().cursor(), plat::Cursor::normal);
+}
+
+TEST_F(Saves, NStartsTheProgramAgain) {
+    fijar_argumentos_de_inicio({"--plain", "--seed=3"});
+    g.filigranas = 0;
+    fe.teclas().linea("N");
+    EXPECT_THROW(final_juego(true), Relanzado);
+    ASSERT_EQ(lanzados.size(), 1u);
+    EXPECT_EQ(lanzados[0], (std::vector<std::string>{"--plain", "--seed=3", "/P"}));
+    fijar_argumentos_de_inicio({});
+}
+
+TEST_F(Saves, WithoutANewRunTheNewGameStartsInThisProcess) {
+    lanzar_falla = true;
+    g.filigranas = 0;
+    g.jugador[J::monedas] = 9;
+    localidad() = 40;
+    fe.teclas().linea("n");
+    fe.limpiar_salida();
+    EXPECT_THROW(final_juego(true), plat::FinDeEntrada);  // the new game waits at its prompt
+    EXPECT_EQ(lanzados.size(), 1u);
+    EXPECT_EQ(localidad(), 1);
+    EXPECT_EQ(g.jugador[J::monedas], 0);
+    EXPECT_EQ(g.filigranas, 0) << "the display switches carry over";
+    EXPECT_EQ(g.inventario[0], 103);
+    EXPECT_TRUE(contiene(fe.salida(), "TLV:>")) << fe.salida();
+}
+
+TEST_F(Saves, WhenNothingCanStartTheProgramEndsWith255) {
+    lanzar_falla = true;
+    permitir_reinicio_en_proceso(false);
+    fe.teclas().linea("N");
+    EXPECT_EQ(estado_de_salida([] { final_juego(true); }), 255);
+    EXPECT_TRUE(contiene(fe.salida(), "ERROR: No se ha podido reiniciar...")) << fe.salida();
+}
+
+TEST_F(Saves, CargarSituacionFromTheMenu) {
+    partida_jugada();
+    salva("partida");
+    escribir("notas.txt", {1, 2, 3});
+    // No name, a missing file, a file that is not a saved game: back to
+    // the menu each time; then the saved game by its full name.
+    for (const char* l : {"C", "", "C", "nohay", "C", "notas.txt", "C", "partida.sav"}) fe.teclas().linea(l);
+    fe.limpiar_salida();
+    EXPECT_THROW(final_juego(true), Relanzado);
+    const std::string s = fe.salida();
+    EXPECT_TRUE(contiene(s, "Nombre del fichero [.SAV]): ")) << s;
+    EXPECT_TRUE(contiene(s, "ERROR: Ese fichero no existe.")) << s;
+    EXPECT_TRUE(contiene(s, "ERROR: Ese fichero no es una situación.")) << s;
+    ASSERT_EQ(lanzados.size(), 1u);
+    EXPECT_EQ(lanzados[0].back(), "partida");
+
+    lanzados.clear();
+    fe.teclas().linea("c");
+    fe.teclas().linea("partida");
+    EXPECT_THROW(final_juego(true), Relanzado);
+    ASSERT_EQ(lanzados.size(), 1u);
+    EXPECT_EQ(lanzados[0].back(), "partida");
+}
+
+TEST_F(Saves, CargarSituacionInThisProcessLoadsTheGame) {
+    partida_jugada();
+    salva("partida");
+    reiniciar_estado();
+    lanzar_falla = true;
+    fe.teclas().linea("C");
+    fe.teclas().linea("partida");
+    EXPECT_THROW(final_juego(true), plat::FinDeEntrada);
+    EXPECT_EQ(localidad(), 36);
+    EXPECT_EQ(g.jugador[J::monedas], 23);
+    EXPECT_EQ(g.inventario[4], ARMA_ACTIVA);
+}
+
+TEST_F(Saves, TheSuccessfulEndingOffersFinaltlv) {
+    partida_jugada();
+    fe.teclas().linea("S");
+    fe.teclas().linea("V");
+    fe.limpiar_salida();
+    EXPECT_EQ(estado_de_salida([] { final_juego(false); }), 1);
+    const std::string s = fe.salida();
+    EXPECT_TRUE(contiene(s, "¿Deseas grabar el juego para poder continuarlo en la segunda parte (S/N)?")) << s;
+    EXPECT_TRUE(contiene(s, "De acuerdo. Situación FINALTLV.SAV salvada.")) << s;
+    EXPECT_TRUE(contiene(s, "¡Acuérdate de conservar el fichero FINALTLV.SAV!")) << s;
+    EXPECT_TRUE(contiene(s, "Nos volveremos a ver en...")) << s;
+    EXPECT_TRUE(contiene(s, "Volver al DOS")) << s;
+    EXPECT_EQ(leer("FINALTLV.SAV").size(), 596u);
+    reiniciar_estado();
+    carga("FINALTLV");
+    EXPECT_EQ(localidad(), 36);
+
+    fe.teclas().linea("n");
+    fe.teclas().linea("V");
+    fe.limpiar_salida();
+    fs::remove("FINALTLV.SAV");
+    EXPECT_EQ(estado_de_salida([] { final_juego(false); }), 1);
+    EXPECT_FALSE(contiene(fe.salida(), "FINALTLV"));
+    EXPECT_FALSE(plat::existe_fichero("FINALTLV.SAV"));
+}
+
+TEST_F(Saves, UnreadInputOnAFileIsGivenBackBeforeANewRun) {
+    escribir("entrada.txt", std::vector<u8>{'u', 'n', 'o', '\n', 'd', 'o', 's', '\n'});
+    std::FILE* f = std::fopen("entrada.txt", "r");
+    ASSERT_NE(f, nullptr);
+    char linea[16];
+    ASSERT_NE(std::fgets(linea, sizeof linea, f), nullptr);  // the stream has read it all
+    EXPECT_TRUE(devolver_entrada_no_leida(f));
+    char resto[16] = {};
+    EXPECT_EQ(::read(::fileno(f), resto, sizeof resto), 4);
+    EXPECT_STREQ(resto, "dos\n");
+    std::fclose(f);
+
+    int p[2];
+    ASSERT_EQ(::pipe(p), 0);
+    std::FILE* tubo = ::fdopen(p[0], "r");
+    EXPECT_FALSE(devolver_entrada_no_leida(tubo)) << "a pipe cannot be rewound";
+    std::fclose(tubo);
+    ::close(p[1]);
+}
+
+}  // namespace
+}  // namespace tlv
