@@ -9,6 +9,7 @@
 #include "characters/random.hpp"
 #include "platform/memory_frontend.hpp"
 #include "platform/utf8.hpp"
+#include "world/object_texts.hpp"
 #include "world/objects.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
@@ -571,12 +572,14 @@ TEST_F(Objetos, TheCarryingLimit) {
     struct Resultado {
         int avisos = 0, caidas = 0;
     };
-    auto probar = [&](std::vector<int> carga, int veces) {
+    // Each object of the load is carried unless listed as worn or wielded.
+    auto probar = [&](std::vector<int> carga, int veces, std::vector<std::pair<int, u8>> puestos = {}) {
         Resultado r;
         fijar_semilla(12345);
         for (int i = 0; i < veces; ++i) {
             for (auto& c : g.inventario) c = 0;
             for (int o : carga) g.inventario[static_cast<std::size_t>(o)] = EN_MOCHILA;
+            for (auto [o, c] : puestos) g.inventario[static_cast<std::size_t>(o)] = c;
             localidad() = 9;
             fe.limpiar_salida();
             comprobar_exceso_de_peso();
@@ -600,9 +603,9 @@ TEST_F(Objetos, TheCarryingLimit) {
         return r;
     };
     // Three heavy things, and any number of light or worn ones: never.
-    Resultado tres = probar({0, 4, 10, 3, 5, 7, 9}, 500);
+    // Worn and wielded heavy things do not count.
+    Resultado tres = probar({0, 4, 10, 3, 5, 7, 9}, 500, {{12, VESTIDO}, {24, ARMA_ACTIVA}});
     EXPECT_EQ(tres.avisos + tres.caidas, 0);
-    g.inventario[12] = VESTIDO;
     // Four: words on about 2 turns in 5, and of those a fall on 2 in 5,
     // that is 4 turns in 25.
     Resultado cuatro = probar({0, 4, 10, 14, 33}, 5000);
