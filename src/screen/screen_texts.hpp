@@ -110,13 +110,13 @@ inline constexpr std::string_view texto_historia =
     "sus garras, y sus gritos se perdieron en la oscuridad.\n"
     "   Al día siguiente el consejo de la aldea se reunió en la posada. Los viejos hablaron mucho y "
     "decidieron poco; nadie quería enfrentarse a algo así, y los más prudentes dijeron que había que "
-    "dar a Dina por perdida y rezar para que el ogro no volviera. Tú no dijiste nada. Volviste a tu "
-    "casa, miraste el viejo cuchillo de tu padre colgado en la pared y comprendiste que, si nadie "
+    "dar a Dina por perdida. Tú no dijiste nada. Pasaron los meses sin que nadie hiciera nada, hasta "
+    "que una tarde, mirando el cuchillo de tu padre colgado en la pared, comprendiste que, si nadie "
     "iba a buscarla, tendrías que hacerlo tú.\n"
-    "   Así que esperaste a que la aldea se durmiera. Metiste en la mochila lo poco que tenías, "
-    "cerraste la puerta sin hacer ruido y saliste a la noche con el corazón en la garganta. No "
-    "sabías adónde ibas ni cómo se lucha contra un ogro, pero sabías que no podías quedarte. Y así, "
-    "sin más armas que tu valor y sin más guía que las leyendas del posadero, empezó todo...";
+    "   Esa misma noche esperaste a que la aldea se durmiera. Metiste en la mochila lo poco que "
+    "tenías, cerraste la puerta sin hacer ruido y saliste a la noche con el corazón en la garganta. "
+    "No sabías adónde ibas ni cómo se lucha contra un ogro, pero sabías que no podías quedarte. Y "
+    "así, sin más armas que tu valor y sin más guía que las leyendas del posadero, empezó todo...";
 
 // XYZZY: how the game was made.
 inline constexpr std::string_view texto_como =
