@@ -45,8 +45,14 @@ bool en_mano(u8 c) { return c == EN_MOCHILA || c == VESTIDO || c == ARMA_ACTIVA;
 
 void decir(const std::string& s) { escribir_texto(s); }
 
-void cambia_hab_armas(int n) { g.jugador[J::hab_armas] = static_cast<u8>(g.jugador[J::hab_armas] + n); }
-void cambia_defensa(int n) { g.jugador[J::def_adicional] = static_cast<u8>(g.jugador[J::def_adicional] + n); }
+void cambia_hab_armas(int n) {
+    if (n > 0) mejora_hab_armas(n);
+    else empeora_hab_armas(-n);
+}
+void cambia_defensa(int n) {
+    if (n > 0) mejora_def_adicional(n);
+    else empeora_def_adicional(-n);
+}
 
 // What wearing an object adds (and taking it off takes away again).
 void efecto_de_vestir(int obj, int signo) {
@@ -139,7 +145,7 @@ int comer(int k) {
         decir("Momentos después sientes un gran ardor en el estómago, parece que no te ha sentado demasiado "
               "bien.");
         if (g.jugador[J::pvida] > 1) {
-            --g.jugador[J::pvida];
+            restar_pvida(1);
             decir("(Pierdes un punto de vida)");
         }
         codigo(k) = DESAPARECIDO;

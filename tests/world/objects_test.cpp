@@ -306,6 +306,7 @@ TEST_F(Objetos, DrinkingTheBeerInItsFourStates) {
         EXPECT_EQ(e, descr + t.nota);
     }
     EXPECT_EQ(g.ctrl2[14], 3);
+    EXPECT_EQ(g.jugador[J::pvida], 6);  // the last drop only
     EXPECT_EQ(orden(COME, "cerveza"), "No creo que quieras quedarte sin dentadura...\n");
 }
 
@@ -320,7 +321,9 @@ TEST_F(Objetos, BeerNotCarriedIsNotDrunkHere) {
 TEST_F(Objetos, Eating) {
     for (int o : {3, 5, 27, 14}) g.inventario[static_cast<std::size_t>(o)] = EN_MOCHILA;
     localidad() = 9;
-    EXPECT_EQ(orden(COME, "piñones").rfind("Comes unos cuantos piñones.\n", 0), 0u);
+    g.jugador[J::pvida] = 5;
+    EXPECT_EQ(orden(COME, "piñones"), "Comes unos cuantos piñones.\n[Te sientes mejor]\n");
+    EXPECT_EQ(g.jugador[J::pvida], 7);
     EXPECT_EQ(g.inventario[3], EN_MOCHILA);  // a handful, not the whole bag
     EXPECT_EQ(orden(COME, "semilla"), "La semilla parece algo indigesta, mejor que no te la comas.\n");
     EXPECT_EQ(orden(COME, "bicho"), "De momento mejor que no, ya que quizá lo necesites para más tarde.\n");
