@@ -1,0 +1,87 @@
+// Any bytes at all through the saved-game loader: it must never read out of
+// bounds, and whatever it accepts must be a game the rest of the program
+// can play and must encode back to the very same bytes.
+//
+// Random bytes almost never get past the first checks, so each input is
+// also used a second way: as a list of (offset, value) patches over a valid
+// file, which reaches the range checks and the check record.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+#include "world/objects_table.hpp"
+#include "world/save_format.hpp"
+#include "world/state.hpp"
+
+namespace {
+
+using namespace tlv;
+namespace sit = tlv::situacion;
+
+void exigir(bool condicion) {
+    if (!condicion) std::abort();
+}
+
+std::vector<u8> fichero_base(u8 version) {
+    sit::Situacion s = sit::desde_estado(g);
+    s.ctrl2[C2_VERSION] = version;
+    s.ctrl2[C2_DILIGENTE] = 2;
+    s.ctrl2[C2_NOTIFICATIVO] = 1;
+    s.ctrl2[C2_TRANQUILO] = 1;
+    s.ctrl2[C2_ESTILO_BARRA] = 9;
+    s.ctrl2[C2_COLOR_BARRA] = 3;
+    s.inventario[0] = 103;
+    s.inventario[27] = 148;
+    sit::escribir_control(s.ctrl2, s.jugador, 5);
+    return sit::codificar(s);
+}
+
+void probar(std::span<const u8> datos) {
+    sit::Situacion s;
+    if (sit::leer(datos, s) != sit::Veredicto::valida) return;
+
+    // What was accepted re-encodes byte for byte.
+    const std::vector<u8> otra = sit::codificar(s);
+    exigir(otra.size() == datos.size());
+    for (std::size_t i = 0; i < otra.size(); ++i) exigir(otra[i] == datos[i]);
+
+    // And it is a game the others can index with.
+    const u8 loc = s.jugador[J::localidad];
+    exigir(loc >= 1 && loc <= NUM_LOCALIDADES);
+    exigir(s.jugador[J::arma] < NUM_OBJETOS);
+    for (std::size_t i = 0; i < sit::objetos_para_version(s.version()); ++i) {
+        const u8 c = s.inventario[i];
+        exigir(c <= DESAPARECIDO || (c > EN_LOCALIDAD && c <= EN_LOCALIDAD + NUM_LOCALIDADES));
+        if (c == ARMA_ACTIVA) exigir(es_arma(static_cast<int>(i)));
+    }
+    for (const auto& m : s.moviles) exigir(m.loc <= NUM_LOCALIDADES);
+
+    Estado e;
+    e.inventario[33] = 7;
+    sit::aplicar(s, e);
+    exigir(e.jugador[J::localidad_anterior] == 0 && e.combate == 0);
+    if (s.version() < sit::VERSION_34_OBJETOS) exigir(e.inventario[33] == 7);
+    if (s.version() >= sit::VERSION_CON_MODOS) exigir(e.modo_diligente <= 1 && e.modo_notificativo <= 1);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::vector<u8> base18 = fichero_base(18);
+    static const std::vector<u8> base14 = fichero_base(14);
+    probar({data, size});
+
+    if (size == 0) return 0;
+    std::vector<u8> d = (data[0] & 1) ? base14 : base18;
+    // A few patches keep most of the file valid; the first byte may also cut it.
+    if (data[0] & 2) d.resize(d.size() - (data[0] >> 2) % 8);
+    for (std::size_t i = 1; i + 2 < size; i += 3) {
+        const std::size_t ofs = (static_cast<std::size_t>(data[i]) << 8 | data[i + 1]) % sit::TAMANO;
+        if (ofs < d.size()) d[ofs] = data[i + 2];
+    }
+    probar(d);
+    return 0;
+}
