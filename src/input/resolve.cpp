@@ -16,9 +16,6 @@ constexpr int NADA = 100;
 constexpr u8 ESCENARIO = 49;
 }  // namespace
 
-// Overridden by the object rules, which know the keys, coats and flasks.
-__attribute__((weak)) int intenta_identificar(std::string_view) { return 0; }
-
 int pronombre_usado() { return g.ult_obj < 100 ? 1 : 0; }
 
 int id_objeto(std::string& texto) {
@@ -49,8 +46,7 @@ int id_objeto(std::string& texto) {
         return hallado + 1;
     }
 
-    // Called with the caller's own string so that a version of the object
-    // rules that takes it by reference is the one chosen.
+    // Keys, coats and flasks: the object rules tell them apart, or ask.
     int r = intenta_identificar(texto);
     if (r == NADA) return NADA;
     if (r != 0) {

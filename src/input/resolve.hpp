@@ -21,10 +21,4 @@ int dest_defecto(int accion, std::string& texto);
 // 1 when the command's verb carried a pronoun that refers to something.
 int pronombre_usado();
 
-// Keys, coats and flasks, which the noun words cannot tell apart: the
-// object meant, 0 for none, or 100 after asking the player.  The object
-// rules give the real answer; until they are linked in, nothing is told
-// apart.
-int intenta_identificar(std::string_view texto);
-
 }  // namespace tlv
