@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The title sequence in a real terminal: the title screen with its blinking
+# word and its letter running along the group name, the prompt blinking
+# after ten seconds, the epigraph after the space bar, the game after one
+# more key; and with /P none of it.
+set -u
+bin=$(realpath "$1")
+command -v tmux >/dev/null 2>&1 || exit 77
+sock="tlv-titulo-$$"
+t() { tmux -L "$sock" "$@"; }
+trap 't kill-server >/dev/null 2>&1' EXIT
+dir=$(mktemp -d)
+pane() { t capture-pane -p -t s; }
+wait_for() {  # text, seconds
+  for _ in $(seq 1 $(( $2 * 10 ))); do
+    pane | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  echo "no apareció: $1"; pane; return 1
+}
+row() { pane | sed -n "$1p"; }
+# The row with its colours and attributes as escape sequences.
+row_e() { t capture-pane -p -e -t s | sed -n "$1p"; }
+fail() { echo "$1"; pane; exit 1; }
+
+t -f /dev/null new-session -d -s s -x 80 -y 25 "cd $dir && TERM=xterm-256color '$bin' --seed=3; echo FIN-ESTADO=\$?; sleep 30"
+wait_for "Pulsa ESPACIO para empezar" 10 || exit 1
+# Centred: a line of n characters starts at column (80 - n) / 2.
+[ "$(row 3)" = "$(printf '%19s%s' '' 'Las Aventuras de Talvino. Primera Parte')" ] || fail "fila 3"
+[ "$(row 5)" = "$(printf '%27s%s' '' 'EL PODER DE LA ZELMARION')" ] || fail "fila 5"
+row 6 | grep -qF "Versión 1.9" || fail "fila 6"
+[ "$(row 9)" = "$(printf '%29s%s' '' 'por Sol-Vandera 1998')" ] || fail "fila 9"
+row 14 | grep -qF "ADVERTENCIA: ÉSTA ES UNA OBRA DE FICCIÓN" || fail "fila 14"
+row 16 | grep -qF "DIMENSIÓN ES MERA COINCIDENCIA." || fail "fila 16"
+# ADVERTENCIA blinks (SGR 5) and the prompt does not, yet.
+row_e 14 | grep -qE $'\e\\[([0-9]*;)*5(;[0-9]*)*m' || fail "ADVERTENCIA no parpadea"
+row_e 20 | grep -qE $'\e\\[([0-9]*;)*5(;[0-9]*)*m' && fail "el indicador parpadea antes de tiempo"
+# Sparkles on rows 19 and 21.
+sleep 1
+pane | sed -n '19p;21p' | grep -qF "■" || fail "no hay chispas"
+# Other keys are swallowed.
+t send-keys -t s "x" Enter
+sleep 0.5
+row 3 | grep -qF "Las Aventuras de Talvino" || fail "una tecla que no es el espacio dejó el título"
+# After ten seconds the prompt blinks and ADVERTENCIA no longer does.
+sleep 10
+row_e 20 | grep -qE $'\e\\[([0-9]*;)*5(;[0-9]*)*m' || fail "el indicador no parpadea a los diez segundos"
+row_e 14 | grep -qE $'\e\\[([0-9]*;)*5(;[0-9]*)*m' && fail "ADVERTENCIA sigue parpadeando"
+t send-keys -t s " "
+wait_for "Sator, Crónicas de Ella." 5 || exit 1
+pane | grep -qF "Las Aventuras de Talvino" && fail "el título sigue en pantalla"
+t send-keys -t s "a"
+wait_for "TLV:>" 5 || exit 1
+pane | grep -qF "(Teclea HISTORIA para saber cómo empezó todo y AYUDA para cómo jugar.)" || fail "falta el rótulo"
+t send-keys -t s "fin" Enter
+wait_for "(S/N)" 5 || exit 1
+t send-keys -t s "s"
+wait_for "FIN-ESTADO=0" 10 || exit 1
+t kill-server >/dev/null 2>&1
+
+# With /P the game starts at once.
+t -f /dev/null new-session -d -s s -x 80 -y 25 "cd $dir && TERM=xterm-256color '$bin' /p --seed=3; echo FIN-ESTADO=\$?; sleep 30"
+wait_for "TLV:>" 5 || exit 1
+pane | grep -qF "Pulsa ESPACIO" && fail "con /P se ve el título"
+pane | grep -qF "El Poder de la Zelmarion" || fail "con /P falta el rótulo"
+exit 0
