@@ -1,0 +1,51 @@
+# The real binary in a terminal: the status bar on the top row, the prompt
+# on the bottom row, editing keys, a function key, the history, Ctrl-C
+# asking the FIN question, and the terminal given back after FIN.
+source "$(dirname "$0")/common.bash"
+
+arrancar --seed=1
+hasta_el_prompt
+fila 1 | grep -q '^ Salida norte de Wina  *0 puntos de 136$' || fallo "no status bar on the top row"
+[ "$(T capture-pane -e -p -t juego | sed -n 25p | head -c 40 | grep -c $'\033\[')" -ge 1 ] ||
+    fallo "the prompt has no colour"
+
+teclas 'mira' Left Left 'X' Home 'Y' End 'Z'
+esperar_fila 25 "TLV:>YiXaZ"
+[ "$(T display -p -t juego '#{cursor_x},#{cursor_y}')" = "10,24" ] || fallo "cursor not after the line"
+
+teclas Escape
+esperar_fila 25 "TLV:>"
+teclas F1 'piedra'
+esperar_fila 25 "TLV:>Examina piedra"
+teclas Escape Up
+esperar_fila 25 "TLV:>Talvino"
+teclas Escape 'a' 'c' Left IC 'b'
+esperar_fila 25 "TLV:>abc"
+teclas BSpace DC
+esperar_fila 25 "TLV:>a"
+# Accented letters typed in UTF-8: shown as typed in overwrite mode, as
+# stored (plain) when insert mode redraws the line.
+teclas Escape 'cógela'
+esperar_fila 25 "TLV:>cogela"
+teclas Escape IC 'cógela'
+esperar_fila 25 "TLV:>cógela"
+
+# F5 runs INFO at once.
+teclas Escape F5
+esperar_texto "Eres Talvino de nivel 1" || fallo "F5 did not run INFO"
+esperar_fila 25 "TLV:>"
+fila 1 | grep -q '^ Salida norte de Wina' || fallo "no status bar after a command"
+
+# Ctrl-C asks instead of killing the game.
+teclas 'coge' C-c
+esperar_texto "(S/N)" || fallo "Ctrl-C did not ask the FIN question"
+teclas n
+esperar_fila 25 "TLV:>"
+
+teclas 'fin' Enter
+esperar_texto "(S/N)" || fallo "no FIN question"
+teclas S
+esperar_fin
+[ "$(cat "$DIR/estado")" = 0 ] || fallo "exit status $(cat "$DIR/estado") after FIN"
+terminal_restaurado
+echo "ok"

@@ -1,0 +1,37 @@
+# Signals and window sizes: an outside SIGINT asks the FIN question, a
+# window below 80 x 25 asks for a larger one and the game comes back intact
+# when it grows, and SIGTERM and SIGHUP end the game with the terminal
+# given back.
+source "$(dirname "$0")/common.bash"
+
+arrancar --seed=1
+hasta_el_prompt
+PID=$(pid_del_juego)
+
+teclas 'mi'
+esperar_fila 25 "TLV:>mi"
+T resize-window -t juego -x 70 -y 20
+esperar_texto "al menos 80 x 25" || fallo "no message for a small window"
+T resize-window -t juego -x 80 -y 25
+esperar_fila 25 "TLV:>mi"
+fila 1 | grep -q '^ Salida norte de Wina' || fallo "status bar lost after the resize"
+teclas 'ra' Enter
+esperar_texto "Estás junto a la vieja arcada"
+
+kill -INT "$PID"
+esperar_texto "(S/N)" || fallo "SIGINT did not ask the FIN question"
+teclas n
+esperar_fila 25 "TLV:>"
+
+kill -TERM "$PID"
+esperar_fin
+terminal_restaurado
+limpiar_sesion() { T kill-session -t juego >/dev/null 2>&1; rm -f "$DIR/estado"; }
+limpiar_sesion
+
+arrancar --seed=1
+hasta_el_prompt
+kill -HUP "$(pid_del_juego)"
+esperar_fin
+terminal_restaurado
+echo "ok"
