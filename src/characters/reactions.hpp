@@ -1,8 +1,10 @@
 #pragma once
-// Characters reacting to objects lying on the floor.
+// Characters reacting to objects lying on the floor and to gifts.
 
 namespace tlv {
 
 void reacciona_objetos_suelo();
+// Character i given object o: true when it reacted and said so.
+bool reacciona_dar(int i, int o);
 
 }  // namespace tlv

@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "characters/hero.hpp"
+#include "characters/reactions.hpp"
 #include "characters/random.hpp"
 #include "input/resolve.hpp"
 #include "input/words.hpp"
 #include "screen/fixed_screens.hpp"
 #include "screen/text_output.hpp"
 #include "world/location_texts.hpp"
-#include "world/object_hooks.hpp"
 #include "world/object_texts.hpp"
 #include "world/objects.hpp"
 #include "world/objects_table.hpp"
