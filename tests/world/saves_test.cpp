@@ -22,8 +22,11 @@
 #include "platform/files.hpp"
 #include "platform/memory_frontend.hpp"
 #include "shell/exit.hpp"
+#include "shell/game.hpp"
+#include "shell/options.hpp"
 #include "shell/restart_args.hpp"
 #include "world/save_format.hpp"
+#include "world/location_texts.hpp"
 #include "world/scoring_table.hpp"
 #include "world/state.hpp"
 
@@ -227,6 +230,23 @@ TEST_F(Saves, ALoadBringsThePlayedGameBackExactly) {
         if (g.moviles[static_cast<std::size_t>(i)].periodo > 0)
             for (std::size_t k = 2; k < 6; ++k) a[440 + 6 * static_cast<std::size_t>(i) + k] = b[440 + 6 * static_cast<std::size_t>(i) + k] = 0;
     EXPECT_EQ(a, b);
+}
+
+TEST_F(Saves, TheNameOnTheCommandLineIsLoadedAtStartUp) {
+    partida_jugada();
+    salva("partida");
+    reiniciar_estado();
+    Opciones o = leer_opciones({"/P", "partida"});
+    fe.limpiar_salida();
+    EXPECT_THROW(jugar(o), plat::FinDeEntrada);  // at the first prompt
+    const std::string s = fe.salida();
+    EXPECT_EQ(localidad(), 36);
+    EXPECT_EQ(g.jugador[J::monedas], 23);
+    EXPECT_EQ(g.ctrl2[C2_COLOR_BARRA], 8) << "the saved colour, not the one drawn at start-up";
+    EXPECT_EQ(g.modo_diligente, 0);
+    EXPECT_TRUE(contiene(s, "Ok.")) << s;
+    EXPECT_TRUE(contiene(s, std::string(descripcion[36]).substr(0, 40))) << s;
+    EXPECT_FALSE(contiene(s, "Teclea HISTORIA")) << "no opening banner after a load";
 }
 
 TEST_F(Saves, NamesAreCleanedAndTheExtensionIsFoundInAnyCase) {
