@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -377,6 +379,32 @@ TEST_F(Despacho, TranscriptCommandsCheckWhetherOneIsOpen) {
     EXPECT_EQ(salida_fichero, 1);
     EXPECT_TRUE(contiene(tras("unscript"), "Ok."));
     EXPECT_EQ(salida_fichero, 0);
+}
+
+TEST_F(Despacho, UnscriptClosesTheTranscriptWithoutAClosingLine) {
+    std::string plantilla = ::testing::TempDir() + "tlv_script_XXXXXX";
+    ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
+    char antes[4096];
+    ASSERT_NE(::getcwd(antes, sizeof antes), nullptr);
+    ASSERT_EQ(::chdir(plantilla.c_str()), 0);
+    tras("script partida");
+    EXPECT_EQ(salida_fichero, 1);
+    EXPECT_TRUE(contiene(tras("script otra"), "ERROR: Ya estamos con un script..."));
+    tras("canta");
+    EXPECT_TRUE(contiene(tras("unscript"), "Ok."));
+    EXPECT_EQ(salida_fichero, 0);
+    tras("grita");
+    std::ifstream f("partida.SCR", std::ios::binary);
+    std::stringstream contenido;
+    contenido << f.rdbuf();
+    std::remove("partida.SCR");
+    std::remove("otra.SCR");
+    ASSERT_EQ(::chdir(antes), 0);
+    ::rmdir(plantilla.c_str());
+    std::string t = contenido.str();
+    EXPECT_TRUE(contiene(t, "Comienzas a entonar tu tonadilla preferida.")) << t;
+    EXPECT_FALSE(contiene(t, "Fin de script")) << t;
+    EXPECT_FALSE(contiene(t, "Prorrumpes")) << t;
 }
 
 TEST_F(Despacho, FinAnsweredNoGoesOnWithOneOfSixLines) {

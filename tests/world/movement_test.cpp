@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/memory_frontend.hpp"
+#include "screen/transcript.hpp"
 #include "shell/game.hpp"
 #include "world/location_texts.hpp"
 #include "world/locations_table.hpp"
@@ -181,6 +187,30 @@ TEST_F(Movimiento, ExitsListIsYellowAndLeavesTheNormalColour) {
     EXPECT_EQ(con.celda(1, 1).attr & 0x0F, 14);
     EXPECT_EQ(con.attr(), plat::ATRIBUTO_NORMAL);
     EXPECT_EQ(linea_de_salidas("NS"), "Las salidas son: Norte y Sur");
+}
+
+TEST_F(Movimiento, TheTranscriptGetsTheListWithoutItsFullStop) {
+    std::string plantilla = ::testing::TempDir() + "tlv_salidas_XXXXXX";
+    ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
+    char antes[4096];
+    ASSERT_NE(::getcwd(antes, sizeof antes), nullptr);
+    ASSERT_EQ(::chdir(plantilla.c_str()), 0);
+    ini_script("copia");
+    ASSERT_EQ(salida_fichero, 1);
+    fe.limpiar_salida();
+    mostrar_salidas("NSE");
+    mostrar_salidas("");
+    cerrar_script();
+    std::ifstream f("copia.SCR", std::ios::binary);
+    std::stringstream contenido;
+    contenido << f.rdbuf();
+    std::remove("copia.SCR");
+    ASSERT_EQ(::chdir(antes), 0);
+    ::rmdir(plantilla.c_str());
+    std::string t = contenido.str();
+    EXPECT_TRUE(contiene(t, "Las salidas son: Norte, Sur y Este\r\n")) << t;
+    EXPECT_FALSE(contiene(t, "Este.")) << t;
+    EXPECT_EQ(fe.salida(), "Las salidas son: Norte, Sur y Este.\n");
 }
 
 TEST_F(Movimiento, SalidasAndXListTheExitsOfThePlace) {
