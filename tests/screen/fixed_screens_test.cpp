@@ -242,11 +242,20 @@ TEST_F(Screens, ThePromptIsWipedAndTheIdleTextScrollsAfterFiveMinutes) {
     Foto t = titulo_tras(ms_hasta_paso(1818 + 60));
     std::uint16_t d = desplazamiento_carrousel();
     EXPECT_EQ(d, static_cast<std::uint16_t>(d0 + 60));
+    // The last window shown, read from the offset it was taken at (the
+    // offset lives for the whole run, so it need not start at 0 here).
     std::u32string todo = plat::decodificar(texto_ocioso);
-    std::u32string esperado = todo.substr(static_cast<std::size_t>(d - 1), 79);
+    std::size_t o = static_cast<std::size_t>(d - 1);
+    std::u32string esperado;
+    for (std::size_t k = 0; k < 79; ++k) {
+        if (todo[o + k] == U'$') o = 0;
+        esperado.push_back(todo[o + k]);
+    }
     while (!esperado.empty() && esperado.back() == U' ') esperado.pop_back();
     EXPECT_EQ(t.fila(20), plat::codificar(esperado));
-    EXPECT_NE(t.fila(20).find("¡Bienvenido"), std::string::npos);
+    if (d0 == 0) {
+        EXPECT_NE(t.fila(20).find("¡Bienvenido"), std::string::npos);
+    }
     // The letters take the colours the wipe left in their cells.
     for (int c = 1; c <= 79; ++c) {
         int color = t.color(c, 20);
@@ -258,7 +267,7 @@ TEST_F(Screens, TheIdleTextWrapsWithoutASeam) {
     auto& con = plat::pantalla();
     std::u32string previo;
     bool visto_texto = false, visto_vuelta = false;
-    std::uint16_t inicio = desplazamiento_carrousel();
+    std::uint16_t anterior = desplazamiento_carrousel();
     for (int i = 0; i < 2 * 4625; ++i) {
         carrousel();
         std::u32string fila;
@@ -270,7 +279,8 @@ TEST_F(Screens, TheIdleTextWrapsWithoutASeam) {
             ASSERT_EQ(previo.substr(1, 78), fila.substr(0, 78)) << i;
         }
         if (fila.find_first_not_of(U' ') != std::u32string::npos) visto_texto = true;
-        if (desplazamiento_carrousel() < inicio) visto_vuelta = true;
+        if (desplazamiento_carrousel() < anterior) visto_vuelta = true;
+        anterior = desplazamiento_carrousel();
         ASSERT_LT(desplazamiento_carrousel(), 4625);
         previo = fila;
     }
