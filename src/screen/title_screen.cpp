@@ -86,7 +86,6 @@ void tras_un_paso(int pasos) {
 
 // Runs the title screen until the space bar.
 void animar() {
-    auto& con = plat::pantalla();
     auto& kb = plat::teclado();
     auto& reloj = plat::reloj();
     int pasos = 0;
@@ -109,7 +108,6 @@ void animar() {
             if (k == 0) kb.getch();
             continue;
         }
-        (void)con;
         plat::frontend().presentar();
         ahora = reloj.ticks();
         int espera = limite > ahora ? ms_de_ticks(limite - ahora) : 1;
