@@ -107,6 +107,7 @@ private:
     bool colores16_ = false;
     bool pequena_ = false;
     bool decscusr_ = false;
+    std::string cursor_de_siempre_;  // the terminal's own cursor shape
     int forma_puesta_ = -1;
     std::uint64_t version_pintada_ = ~0ull;
     SCREEN* pantalla_ = nullptr;
@@ -186,6 +187,8 @@ bool TerminalFrontend::iniciar(std::string& error) {
     }
     const char* ss = tigetstr(const_cast<char*>("Ss"));
     decscusr_ = ss != nullptr && ss != reinterpret_cast<const char*>(-1);
+    const char* se = tigetstr(const_cast<char*>("Se"));
+    cursor_de_siempre_ = (se != nullptr && se != reinterpret_cast<const char*>(-1)) ? se : "\033[0 q";
 
     if (g_tubo[0] < 0 && ::pipe2(g_tubo, O_CLOEXEC | O_NONBLOCK) != 0) g_tubo[0] = g_tubo[1] = -1;
     struct sigaction sa {};
@@ -388,7 +391,7 @@ bool TerminalFrontend::leer(int ms) {
 void TerminalFrontend::suspender() {
     if (!activo_ || suspendido_) return;
     def_prog_mode();
-    if (decscusr_) escribir_todo("\033[0 q");
+    if (decscusr_) escribir_todo(cursor_de_siempre_.c_str());
     endwin();
     suspendido_ = true;
 }
@@ -410,7 +413,7 @@ void TerminalFrontend::terminar() {
         attrset(A_NORMAL);
         curs_set(1);
         refresh();
-        if (decscusr_) escribir_todo("\033[0 q");
+        if (decscusr_) escribir_todo(cursor_de_siempre_.c_str());
         endwin();
     }
     suspendido_ = false;

@@ -1,0 +1,27 @@
+# Insert mode turns the cursor into a block and overwrite mode back into
+# an underline, on a terminal that can change its cursor shape; the
+# terminal's own shape comes back when the game ends.
+source "$(dirname "$0")/common.bash"
+infocmp -x tmux-256color 2>/dev/null | grep -q 'Ss=' || { echo "no tmux-256color terminfo: skipped"; exit 77; }
+
+T -u new-session -d -s juego -x 80 -y 25 \
+    "cd '$DIR' && TERM=tmux-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 '$BIN' --seed=1; echo \$? > '$DIR/estado'; sleep 120"
+T set-option -t juego status off >/dev/null
+hasta_el_prompt
+T pipe-pane -o -t juego "cat >> '$DIR/salida'"
+sleep 0.3
+teclas 'ab' IC
+esperar_fila 25 "TLV:>ab"
+sleep 0.3
+grep -q $'\033\\[1 q' "$DIR/salida" || fallo "no block cursor in insert mode"
+teclas IC
+sleep 0.3
+grep -q $'\033\\[3 q' "$DIR/salida" || fallo "no underline cursor back in overwrite mode"
+teclas Escape 'fin' Enter
+esperar_texto "(S/N)" || fallo "no FIN question"
+teclas S
+esperar_fin
+sleep 0.3
+grep -q $'\033\\[2 q' "$DIR/salida" || fallo "the terminal's cursor shape was not given back"
+terminal_restaurado
+echo "ok"
