@@ -13,8 +13,12 @@ teclas 'mira' Left Left 'X' Home 'Y' End 'Z'
 esperar_fila 25 "TLV:>YiXaZ"
 [ "$(T display -p -t juego '#{cursor_x},#{cursor_y}')" = "10,24" ] || fallo "cursor not after the line"
 
+# Esc alone empties the line at once, not after a second's wait for the
+# rest of an escape sequence.
+esperar_fila 25 "TLV:>YiXaZ"
 teclas Escape
-esperar_fila 25 "TLV:>"
+sleep 0.2
+[ "$(fila 25)" = "TLV:>" ] || fallo "Esc was slow to empty the line"
 teclas F1 'piedra'
 esperar_fila 25 "TLV:>Examina piedra"
 teclas Escape Up
