@@ -18,6 +18,7 @@
 #include "shell/exit.hpp"
 #include "shell/game.hpp"
 #include "shell/options.hpp"
+#include "shell/restart_args.hpp"
 
 namespace {
 constexpr const char* VERSION = "talvino 1.0";
@@ -26,6 +27,7 @@ constexpr const char* VERSION = "talvino 1.0";
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     tlv::Opciones o = tlv::leer_opciones(args);
+    tlv::fijar_argumentos_de_inicio(args);
     if (!o.error.empty()) {
         std::fprintf(stderr, "talvino: %s\nPrueba 'talvino --help' para más información.\n", o.error.c_str());
         return 2;

@@ -16,11 +16,6 @@
 #include "world/save_format.hpp"
 #include "world/state.hpp"
 
-// The library is built without the fuzzer's coverage and sanitizers; the
-// loader is compiled into this target so that both reach it.  Every symbol
-// of that file is then defined here, and the library's copy is never linked.
-#include "world/save_format.cpp"
-
 namespace {
 
 using namespace tlv;

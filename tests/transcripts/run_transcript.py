@@ -19,6 +19,7 @@ into blanks, so that a long sentence wrapped at 80 columns still matches.
 import os
 import subprocess
 import sys
+import tempfile
 
 
 def parse(path):
@@ -54,13 +55,15 @@ def parse(path):
 def main():
     binary, path = sys.argv[1], sys.argv[2]
     args, steps, inputs, status = parse(path)
-    workdir = os.environ.get("TLV_WORKDIR") or os.path.dirname(os.path.abspath(path))
     data = "".join(i + "\n" for i in inputs).encode("utf-8")
-    try:
-        run = subprocess.run([binary] + args, input=data, capture_output=True, timeout=60, cwd=workdir)
-    except subprocess.TimeoutExpired:
-        print(f"FAIL {path}: the game did not end within 60 s")
-        return 1
+    # Each transcript plays in a directory of its own, so that the games
+    # and transcripts it writes neither meet another test's nor stay behind.
+    with tempfile.TemporaryDirectory(prefix="tlvt-") as workdir:
+        try:
+            run = subprocess.run([binary] + args, input=data, capture_output=True, timeout=60, cwd=workdir)
+        except subprocess.TimeoutExpired:
+            print(f"FAIL {path}: the game did not end within 60 s")
+            return 1
     out = run.stdout.decode("utf-8", errors="replace")
     failures = []
     if run.returncode != status:
