@@ -35,7 +35,14 @@ protected:
     }
     Movil& m(int i) { return g.moviles[static_cast<std::size_t>(i)]; }
     u8& j(int i) { return g.jugador[static_cast<std::size_t>(i)]; }
-    bool dice(const std::string& t) const { return fe.salida().find(t) != std::string::npos; }
+    // Also across the line breaks of the wrapping.
+    bool dice(const std::string& t) const {
+        std::string s = fe.salida();
+        if (s.find(t) != std::string::npos) return true;
+        for (char& ch : s)
+            if (ch == '\n') ch = ' ';
+        return s.find(t) != std::string::npos;
+    }
     // Starts a fight with the character where the hero stands.
     void pelear(int i, int loc = 9) {
         localidad() = static_cast<u8>(loc);
@@ -463,13 +470,51 @@ TEST_F(Combate, OpponentStateAtTheBoundaries) {
     }
 }
 
+TEST_F(Combate, AttackCommand) {
+    struct Caso {
+        int loc, quien;
+        const char* palabras;
+        const char* texto;
+        bool pelea;
+    };
+    const Caso casos[] = {
+        {74, 3, "posadero", "Atacas al posadero.", true},
+        {3, 1, "holtz", "Atacas a Höltz.", true},
+        {25, 13, "mendigo", "Atacas al mendigo, y éste sorprendido por tu acción se levanta dispuesto a pelear contigo.",
+         true},
+        {9, 2, "ciervo", "Atacas al lindo cervatillo.", true},
+        {41, 16, "hombre", "Al verte desenfundar tu arma comienza a emitir agudos grititos.", true},
+        {25, 13, "", "Atacas al mendigo", true},  // the only one here
+        {5, 0, "bruja", "Srinik te dice: \"Ni lo intentes. Jamás podrías hacerme daño.\"", false},
+        {20, 23, "dina", "No sería justo que mataras a Dina aquí y ahora", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.palabras);
+        reiniciar_estado();
+        fe.limpiar_salida();
+        localidad() = static_cast<u8>(c.loc);
+        m(c.quien).loc = static_cast<u8>(c.loc);
+        EXPECT_EQ(matar_movil(c.palabras), 1);
+        EXPECT_TRUE(dice(c.texto)) << fe.salida();
+        EXPECT_EQ(g.combate, c.pelea ? c.quien : 0);
+        if (c.pelea) {
+            EXPECT_EQ(g.pasalto, fe.clock().segundos() + 4);
+        }
+    }
+}
+
 TEST_F(Combate, AttackCommandRefusals) {
     localidad() = 25;
     g.combate = 13;
     EXPECT_EQ(matar_movil("mendigo"), 1);
     EXPECT_TRUE(dice("Pero... ¡si ya estás peleando!"));
+    EXPECT_EQ(g.pasalto, 0);
     g.combate = 0;
+    localidad() = 10;  // nobody here: the dispatcher goes on
+    fe.limpiar_salida();
     EXPECT_EQ(matar_movil("nadie"), 0);
+    EXPECT_EQ(matar_movil(""), 0);
+    EXPECT_EQ(g.combate, 0);
 }
 
 }  // namespace

@@ -321,4 +321,60 @@ TEST_F(Moviles, NextMoveCountdown) {
     EXPECT_GT(segundos_hasta_proximo_movimiento(), 1000);
 }
 
+TEST_F(Moviles, ExaminingSomeoneHere) {
+    localidad() = 9;
+    EXPECT_EQ(ex_movil("ciervo"), 3);
+    EXPECT_EQ(fe.salida().rfind(std::string(m(2).descr.substr(0, 30)), 0), 0u) << fe.salida();
+    EXPECT_EQ(g.pnj, 2);
+    fe.limpiar_salida();
+    EXPECT_EQ(ex_movil("posadero"), 0);  // he is at the inn
+    EXPECT_EQ(fe.salida(), "");
+}
+
+TEST_F(Moviles, SearchingCharacters) {
+    struct Caso {
+        int loc, quien;
+        const char* palabras;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {74, 3, "posadero", "El posadero grita: \"¡Quietorrr!\""},
+        {74, 4, "brannok", "Brannok se aparta de ti y exclama: \"¡Ey tío! ¡A mi no me toques, vale!\""},
+        {5, 0, "bruja", "No metas la mano donde no te mandan..."},
+        {25, 13, "mendigo", "No metas la mano donde no te mandan..."},
+        {20, 23, "dina", "Dina "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.palabras);
+        reiniciar_estado();
+        fe.limpiar_salida();
+        localidad() = static_cast<u8>(c.loc);
+        m(c.quien).loc = static_cast<u8>(c.loc);
+        EXPECT_NE(registra_movil(c.palabras), 0);
+        EXPECT_EQ(fe.salida().rfind(c.texto, 0), 0u) << fe.salida();
+    }
+    reiniciar_estado();
+    localidad() = 1;
+    EXPECT_EQ(registra_movil("posadero"), 0);  // not here: not answered
+}
+
+TEST_F(Moviles, SearchingHoltzSendsHimAway) {
+    localidad() = 3;
+    EXPECT_NE(registra_movil("holtz"), 0);
+    EXPECT_NE(m(1).loc, 3);
+    const std::string s = fe.salida();
+    EXPECT_EQ(s.rfind("El leñador te mira de una manera un poco extraña", 0), 0u) << s;
+    const std::string destino = m(1).loc == 4 ? "norte" : "sur";
+    EXPECT_NE(s.find("Höltz se va en dirección " + destino + "."), std::string::npos) << s;
+    EXPECT_GT(m(1).pmov, 0);  // rescheduled by the move
+}
+
+TEST_F(Moviles, TwoThievesTheFirstWordPresentWins) {
+    localidad() = 18;
+    m(9).loc = m(10).loc = 18;
+    EXPECT_EQ(ex_movil("ladron"), 10);
+    m(9).loc = 0;
+    EXPECT_EQ(ex_movil("ladron"), 11);
+}
+
 }  // namespace
