@@ -34,4 +34,16 @@ hasta_el_prompt
 kill -HUP "$(pid_del_juego)"
 esperar_fin
 terminal_restaurado
+limpiar_sesion
+
+# Started in a small window, the game waits for a larger one.
+T -u new-session -d -s juego -x 60 -y 20 \
+    "cd '$DIR' && LANG=C.UTF-8 LC_ALL=C.UTF-8 '$BIN' --seed=1; echo \$? > '$DIR/estado'; sleep 120"
+T set-option -t juego status off >/dev/null
+esperar_texto "al menos 80 x 25" || fallo "no message for a small window at start-up"
+T resize-window -t juego -x 80 -y 25
+hasta_el_prompt
+kill -TERM "$(pid_del_juego)"
+esperar_fin
+terminal_restaurado
 echo "ok"
