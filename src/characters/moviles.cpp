@@ -5,6 +5,7 @@
 
 #include "characters/combat.hpp"
 #include "characters/random.hpp"
+#include "characters/stones_turn.hpp"
 #include "input/resolve.hpp"
 #include "input/words.hpp"
 #include "platform/frontend.hpp"
@@ -154,6 +155,8 @@ void movimientos() {
             if (g.combate != 0) return;
         }
     }
+    // The stones game at the inn: Brannok's turn on his own clock.
+    if (g.ctrl2[8] == 4 && g.ctrl2[9] == 1 && M(4).pmov <= t) brannok_juega_ustartanos();
 }
 
 int segundos_hasta_proximo_movimiento() {
