@@ -425,6 +425,104 @@ TEST_F(Ogro, OnlyTheSwordOfDeathEndsHim) {
     EXPECT_TRUE(dice("Ganas 21 puntos de experiencia."));
 }
 
+TEST_F(Combate, HerosBlowByTheShareOfLifeItTakes) {
+    // The hermit with 20 points and no armour, the espada de la Muerte
+    // (factor 1) and skill 30: the damage is the roll itself.  A share of
+    // exactly 0.1 or 0.15 counts as more, exactly 0.7 does not.
+    struct Caso {
+        int dano;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {1, "Rozas al hombre."},      {2, "Arañas al hombre."},     {3, "Golpeas al hombre."},
+        {7, "Golpeas al hombre."},    {8, "Destrozas al hombre."},  {14, "Destrozas al hombre."},
+        {15, "DEMUELES al hombre."},  {20, "DEMUELES al hombre."},
+        {21, "Tu supertajo hace rodar la cabeza del hombre por los suelos."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.dano);
+        reiniciar_estado();
+        fe.limpiar_salida();
+        j(J::hab_armas) = 30;
+        j(J::arma) = 24;
+        j(J::pvida) = j(J::pvida_max) = 100;
+        pelear(16, 41);
+        m(16).pvida = m(16).pvida_max = 20;
+        std::uint32_t semilla = 1;
+        for (;; ++semilla) {
+            Dado d{semilla};
+            d.tira(20);
+            d.tira(20);
+            if (d.tira(30) == c.dano) break;
+        }
+        fijar_semilla(semilla);
+        asalto();
+        EXPECT_TRUE(dice(c.texto)) << fe.salida();
+        EXPECT_EQ(m(16).pvida, c.dano >= 20 ? 0 : 20 - c.dano);
+    }
+}
+
+TEST_F(Combate, OpponentsBlowByTheShareOfLifeItTakes) {
+    // Brannok, eight levels up, always hits and never is hit; his
+    // multiplier is 1, so the damage is his d24 against a hero of 20.
+    struct Caso {
+        int dano;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {1, "Brannok te roza."},     {2, "Brannok te araña."},    {3, "Brannok te golpea."},
+        {8, "Brannok te destroza."}, {14, "Brannok te destroza."}, {15, "Brannok te DEMUELE."},
+        {21, "Su supertajo hace rodar tu cabeza por los suelos."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.dano);
+        reiniciar_estado();
+        fe.limpiar_salida();
+        j(J::pvida) = 250;
+        j(J::pvida_max) = 20;
+        pelear(4, 74);
+        std::uint32_t semilla = 1;
+        for (;; ++semilla) {
+            Dado d{semilla};
+            d.tira(20);
+            d.tira(20);
+            if (d.tira(24) == c.dano) break;
+        }
+        fijar_semilla(semilla);
+        asalto();
+        EXPECT_TRUE(dice(c.texto)) << fe.salida();
+        EXPECT_TRUE(dice("Fallas a Brannok.") || dice("Brannok esquiva tu ataque."));
+        EXPECT_EQ(j(J::pvida), 250 - c.dano);
+    }
+}
+
+TEST_F(Combate, BleedingBelowThreeTenths) {
+    struct Caso {
+        int vida_tras, vida_max;
+        bool sangra;
+    };
+    // Brannok takes off exactly one point (d24 roll of 1).
+    for (Caso c : {Caso{3, 10, false}, Caso{2, 10, true}, Caso{1, 8, true}, Caso{6, 20, false}, Caso{5, 20, true}}) {
+        SCOPED_TRACE(c.vida_tras * 100 + c.vida_max);
+        reiniciar_estado();
+        fe.limpiar_salida();
+        j(J::pvida) = static_cast<u8>(c.vida_tras + 1);
+        j(J::pvida_max) = static_cast<u8>(c.vida_max);
+        pelear(4, 74);
+        std::uint32_t semilla = 1;
+        for (;; ++semilla) {
+            Dado d{semilla};
+            d.tira(20);
+            d.tira(20);
+            if (d.tira(24) == 1) break;
+        }
+        fijar_semilla(semilla);
+        asalto();
+        ASSERT_EQ(j(J::pvida), c.vida_tras);
+        EXPECT_EQ(dice("Estás sangrando a BORBOTONES."), c.sangra) << fe.salida();
+    }
+}
+
 TEST_F(Combate, OpponentStateAtTheBoundaries) {
     // r = pvida / pvida_max taken exactly: 0.2 and 0.8 count as below,
     // 0.3, 0.5 and 0.7 do not.  The hermit has 10 points, so r is tenths.
