@@ -26,6 +26,9 @@ public:
     virtual void reanudar() {}
     // Gives the terminal back for good; safe to call more than once.
     virtual void terminar() {}
+    // What the screen shows now is the program's last word (the farewell,
+    // the fatal error): it must stay in view after terminar().
+    virtual void conservar_pantalla_al_salir() {}
     // A line typed at a real terminal in line mode has been echoed there,
     // line feed included.
     virtual void linea_tecleada_en_terminal() {}

@@ -84,6 +84,7 @@ public:
     void suspender() override;
     void reanudar() override;
     void terminar() override;
+    void conservar_pantalla_al_salir() override { conservar_ = true; }
     bool iniciar(std::string& error);
 
     // Waits up to the time (negative: for ever) for keys; true when one is
@@ -104,6 +105,8 @@ private:
     Clock& reloj_;
     bool activo_ = false;
     bool suspendido_ = false;
+    bool conservar_ = false;
+    void escribir_pantalla_final();
     bool colores16_ = false;
     bool pequena_ = false;
     bool decscusr_ = false;
@@ -415,8 +418,21 @@ void TerminalFrontend::terminar() {
         refresh();
         if (decscusr_) escribir_todo(cursor_de_siempre_.c_str());
         endwin();
+        if (conservar_) escribir_pantalla_final();
     }
     suspendido_ = false;
+}
+
+// The terminal's own screen comes back after endwin(), and the game's
+// last screen would vanish with the alternate one: write its rows again,
+// as plain text, on the terminal's own screen.
+void TerminalFrontend::escribir_pantalla_final() {
+    int primera = 1, ultima = FILAS;
+    while (ultima > 0 && console_.fila(ultima).empty()) --ultima;
+    while (primera < ultima && console_.fila(primera).empty()) ++primera;
+    std::string texto;
+    for (int r = primera; r <= ultima; ++r) texto += console_.fila(r) + "\n";
+    escribir_todo(texto.c_str());
 }
 
 }  // namespace

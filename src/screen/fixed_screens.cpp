@@ -68,6 +68,7 @@ void mostrar_final() {
     plat::pantalla().normvideo();
     plat::pantalla().clreol();
     plat::frontend().presentar();
+    plat::frontend().conservar_pantalla_al_salir();
 }
 
 void error_fatal() {
@@ -77,6 +78,7 @@ void error_fatal() {
     plat::pantalla().putch(U'\n');
     plat::pantalla().normvideo();
     plat::frontend().presentar();
+    plat::frontend().conservar_pantalla_al_salir();
     salir(255);
 }
 

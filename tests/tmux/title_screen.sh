@@ -58,7 +58,9 @@ t send-keys -t s "s"
 wait_for "FIN-ESTADO=0" 10 || exit 1
 t kill-server >/dev/null 2>&1
 
-# With /P the game starts at once.
+# With /P the game starts at once (in a server of its own: the one just
+# killed may still be going away).
+sock="tlv-titulo-p-$$"
 t -f /dev/null new-session -d -s s -x 80 -y 25 "cd $dir && TERM=xterm-256color '$bin' /p --seed=3; echo FIN-ESTADO=\$?; sleep 30"
 wait_for "TLV:>" 5 || exit 1
 pane | grep -qF "Pulsa ESPACIO" && fail "con /P se ve el título"
