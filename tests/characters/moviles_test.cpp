@@ -229,6 +229,28 @@ TEST_F(Moviles, PresenceListing) {
     localidad() = 20;
     mostrar_moviles();
     EXPECT_EQ(fe.salida(), "Dina está aquí.\n");
+
+    // Home again, Dina parted from: the bird watches from the chimney until
+    // it has had its say.
+    reiniciar_estado();
+    fe.limpiar_salida();
+    g.ctrl[1] = 3;
+    localidad() = 4;
+    mostrar_moviles();
+    EXPECT_EQ(fe.salida(), "Un pajarraco te observa muy atentamente desde lo alto de la chimenea de la casa.\n");
+    fe.limpiar_salida();
+    g.ctrl[2] = 1;
+    mostrar_moviles();
+    EXPECT_EQ(fe.salida(), "");
+
+    // A stones game going on at the inn.
+    reiniciar_estado();
+    fe.limpiar_salida();
+    g.ctrl2[8] = 4;
+    localidad() = 74;
+    mostrar_moviles();
+    EXPECT_TRUE(dice("partida a los ustartanos."));
+    EXPECT_LT(fe.salida().find("Brannok está aquí"), fe.salida().find("Estás compartiendo mesa"));
 }
 
 TEST_F(Moviles, BodiesWhereTheyFell) {
