@@ -4,11 +4,13 @@
 
 #include "characters/combat_scenes.hpp"
 #include "characters/hero.hpp"
+#include "characters/moviles_table.hpp"
 #include "characters/random.hpp"
 #include "input/resolve.hpp"
 #include "input/words.hpp"
 #include "platform/frontend.hpp"
 #include "screen/text_output.hpp"
+#include "world/objects_table.hpp"
 #include "world/saves.hpp"
 #include "world/state.hpp"
 
@@ -16,18 +18,8 @@ namespace tlv {
 
 namespace {
 
-constexpr int CERVATILLO = 2;
-constexpr int ARBOL = 6;
-constexpr int LADRON_1 = 9;
-constexpr int MENDIGO = 13;
-constexpr int ERMITANO = 16;
-constexpr int DINA = 23;
-constexpr int OGRO = 24;
-
-constexpr int HACHA = 4;
-constexpr int YELMO = 10;
-constexpr int ESPADA_MUERTE = 24;
-constexpr int ESPADON = 28;
+using namespace pj;
+using namespace ob;
 
 Movil& M(int i) { return g.moviles[static_cast<std::size_t>(i)]; }
 int jug(int i) { return g.jugador[static_cast<std::size_t>(i)]; }

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "characters/combat.hpp"
+#include "characters/moviles_table.hpp"
 #include "characters/random.hpp"
 #include "characters/stones_turn.hpp"
 #include "input/resolve.hpp"
@@ -17,16 +18,7 @@ namespace tlv {
 
 namespace {
 
-constexpr int HOLTZ = 1;
-constexpr int CERVATILLO = 2;
-constexpr int MENDIGO = 13;
-constexpr int SER_DEL_POZO = 15;
-constexpr int ERMITANO = 16;
-constexpr int SAQUEADOR_2 = 18;
-constexpr int CAPITAN_GOBLIN = 20;
-constexpr int CARCELERO = 22;
-constexpr int DINA = 23;
-constexpr int SOLDADO = 25;
+using namespace pj;
 
 // A wanderer whose random exit is refused tries again at once; this only
 // bounds the retries of one pass in case a character ever stands where no

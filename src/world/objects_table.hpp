@@ -8,6 +8,16 @@
 
 namespace tlv {
 
+// Object numbers the rules name.
+namespace ob {
+inline constexpr int PEDRUSCO = 0, PERGAMINO = 1, ANILLO = 2, PINONES = 3, HACHA = 4, SEMILLA = 5, FLECHA = 6,
+                     CUERDA = 7, FRASCO_LATHS = 8, JARRA_CERVEZA = 9, YELMO = 10, COTA_CUERO = 11,
+                     COTA_MALLAS = 12, ESCUDO = 13, DAGA = 14, MAZA = 15, MARTILLO = 16, JARRON = 17,
+                     FRASCO_FLARIX = 18, TAPON = 19, CONCHA = 20, ESTATUA = 21, LLAVES_JARRON = 22, VARA = 23,
+                     ESPADA_MUERTE = 24, COLLAR = 25, LLAVE_DORADA = 26, BICHO_SECO = 27, ESPADON = 28,
+                     ROPA_GUARDIAN = 29, LLAVE_OXIDADA = 30, TESORO = 31, LIBRO = 32, TRONCO = 33;
+}  // namespace ob
+
 inline constexpr std::array<std::string_view, 34> nombr_objetos = {
     "pedrusco",           "pergamino rojo",      "anillo",           "piñones en una bolsita",
     "hacha",              "semilla",             "flecha",           "cuerda",
