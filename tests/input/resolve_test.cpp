@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/texto.hpp"
+
 #include <string>
 #include <vector>
 
@@ -16,8 +18,7 @@
 namespace tlv {
 namespace {
 
-bool contiene(const std::string& s, std::string_view p) { return s.find(p) != std::string::npos; }
-
+using prueba::contiene;
 class Resolucion : public ::testing::Test {
 protected:
     void SetUp() override {

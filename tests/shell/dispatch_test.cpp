@@ -4,6 +4,8 @@
 #include "shell/dispatch.hpp"
 
 #include <gtest/gtest.h>
+
+#include "support/texto.hpp"
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,13 +31,8 @@
 namespace tlv {
 namespace {
 
-bool contiene(const std::string& s, std::string_view p) { return s.find(p) != std::string::npos; }
-
-std::string en_una_linea(std::string s) {
-    for (char& c : s)
-        if (c == '\n') c = ' ';
-    return s;
-}
+using prueba::contiene;
+using prueba::en_una_linea;
 
 const char* const FIN_NO[6] = {
     "Sabía que no me fallarías.",

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/texto.hpp"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -22,14 +24,8 @@
 namespace tlv {
 namespace {
 
-bool contiene(const std::string& s, std::string_view p) { return s.find(p) != std::string::npos; }
-
-// The writer wraps at 80 columns by turning a blank into a line break.
-std::string en_una_linea(std::string s) {
-    for (char& c : s)
-        if (c == '\n') c = ' ';
-    return s;
-}
+using prueba::contiene;
+using prueba::en_una_linea;
 
 class Movimiento : public ::testing::Test {
 protected:

@@ -1,0 +1,19 @@
+#pragma once
+// Looking for the game's answers in what it wrote.
+
+#include <string>
+#include <string_view>
+
+namespace tlv::prueba {
+
+inline bool contiene(const std::string& s, std::string_view p) { return s.find(p) != std::string::npos; }
+
+// The writer wraps at 80 columns by turning a blank into a line break;
+// joining the lines again gives back the sentences as written.
+inline std::string en_una_linea(std::string s) {
+    for (char& c : s)
+        if (c == '\n') c = ' ';
+    return s;
+}
+
+}  // namespace tlv::prueba
