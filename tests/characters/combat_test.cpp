@@ -164,33 +164,24 @@ TEST_F(Combate, RollsOfANewHeroAgainstTheFawn) {
 
 TEST_F(Combate, TacticChangesTheOdds) {
     // Aggressive: A = 4, Dp = 1, so the hero hits on 8 and the fawn on 12.
-    for (std::uint32_t semilla = 1; semilla <= 200; ++semilla) {
-        reiniciar_estado();
-        fe.limpiar_salida();
-        j(J::tactica) = 80;
-        pelear(2);
-        fijar_semilla(semilla);
-        Dado d{semilla};
-        const int rp = d.tira(20), rm = d.tira(20);
-        asalto();
-        SCOPED_TRACE(semilla);
-        EXPECT_EQ(dice("Golpeas al cervatillo."), rp >= 8);
-        EXPECT_EQ(dice("El cervatillo te araña."), rm >= 12);
-    }
     // Defensive: A = 1, Dp = 4: the hero hits on 11, the fawn on 15.
-    for (std::uint32_t semilla = 1; semilla <= 200; ++semilla) {
-        reiniciar_estado();
-        fe.limpiar_salida();
-        j(J::tactica) = 20;
-        pelear(2);
-        fijar_semilla(semilla);
-        Dado d{semilla};
-        const int rp = d.tira(20), rm = d.tira(20);
-        asalto();
-        SCOPED_TRACE(semilla);
-        EXPECT_EQ(dice("Golpeas al cervatillo."), rp >= 11);
-        EXPECT_EQ(dice("El cervatillo te araña."), rm >= 15);
-    }
+    struct Caso {
+        int tactica, acierto_heroe, acierto_cervatillo;
+    } casos[] = {{80, 8, 12}, {20, 11, 15}};
+    for (const auto& c : casos)
+        for (std::uint32_t semilla = 1; semilla <= 200; ++semilla) {
+            reiniciar_estado();
+            fe.limpiar_salida();
+            j(J::tactica) = static_cast<u8>(c.tactica);
+            pelear(2);
+            fijar_semilla(semilla);
+            Dado d{semilla};
+            const int rp = d.tira(20), rm = d.tira(20);
+            asalto();
+            SCOPED_TRACE(std::to_string(c.tactica) + "/" + std::to_string(semilla));
+            EXPECT_EQ(dice("Golpeas al cervatillo."), rp >= c.acierto_heroe);
+            EXPECT_EQ(dice("El cervatillo te araña."), rm >= c.acierto_cervatillo);
+        }
 }
 
 TEST_F(Combate, WeaponAndArmourInARound) {
