@@ -21,7 +21,7 @@ namespace {
 using namespace pj;
 
 // A wanderer whose random exit is refused tries again at once; this only
-// bounds the retries of one pass in case a character ever stands where no
+// bounds the passes of one wake in case a character ever stands where no
 // exit is allowed to it.
 constexpr int INTENTOS_POR_PASADA = 64;
 
@@ -140,15 +140,26 @@ void obliga_a_mover_movil(int i) {
 void movimientos() {
     if (g.combate != 0) return;
     const std::int32_t t = ahora();
-    for (int i = 0; i < NUM_MOVILES; ++i) {
-        for (int n = 0; n < INTENTOS_POR_PASADA && debe_moverse(i, t); ++n) {
+    // The prompt wakes about once a second, while the game was made to poll
+    // without a pause: a wanderer whose exit was refused tried again on the
+    // next pass, a fraction of a second later.  Those passes are run here one
+    // after another, each giving every wanderer still due one attempt in
+    // index order, so that the dice fall to the wanderers in the same order
+    // as they always did when two of them are due together (after a fight,
+    // after loading a game).
+    for (int pasada = 0; pasada < INTENTOS_POR_PASADA; ++pasada) {
+        bool pendiente = false;
+        for (int i = 0; i < NUM_MOVILES; ++i) {
+            if (!debe_moverse(i, t)) continue;
             mover_movil(i);
-            // A guard's challenge starts a fight: nobody else moves then.
-            if (g.combate != 0) return;
+            if (debe_moverse(i, t)) pendiente = true;
         }
+        // The stones game at the inn: Brannok's turn on his own clock.
+        if (g.ctrl2[8] == 4 && g.ctrl2[9] == 1 && M(4).pmov <= t) brannok_juega_ustartanos();
+        // A guard's challenge has started a fight: the next pass would find
+        // the fight on and leave everybody where they are.
+        if (!pendiente || g.combate != 0) return;
     }
-    // The stones game at the inn: Brannok's turn on his own clock.
-    if (g.ctrl2[8] == 4 && g.ctrl2[9] == 1 && M(4).pmov <= t) brannok_juega_ustartanos();
 }
 
 int segundos_hasta_proximo_movimiento() {

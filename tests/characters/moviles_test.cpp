@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "characters/random.hpp"
 #include "platform/memory_frontend.hpp"
@@ -122,6 +124,68 @@ TEST_F(Moviles, ARefusedExitDoesNotCostTheTurn) {
     movimientos();
     EXPECT_EQ(m(25).loc, 25);
     EXPECT_GE(m(25).pmov, ahora() + 56);
+}
+
+// When several wanderers are due together each gets one attempt per pass,
+// in index order, and the ones refused try again on the next pass: a
+// refused wanderer does not roll again before the others have had their
+// go.  The reference is that order of passes played by hand with
+// mover_movil; the two must leave everybody in the same place with the
+// generator at the same point.
+TEST_F(Moviles, WanderersDueTogetherTakeTurnsAtTheDice) {
+    struct Escena {
+        int heroe;
+        int holtz, cervatillo, guardia, soldado;  // where they stand; 0 = not due
+    };
+    const Escena escenas[] = {
+        // Höltz from 13 and the soldier from 28 have one allowed exit in
+        // four (14 and 29 refused, no east or west); the fawn has four.
+        {50, 13, 9, 0, 28},
+        // The guard captain walks south into the hero and challenges him:
+        // the wanderers after him still have their attempt in that pass,
+        // and then nobody moves any more.
+        {65, 13, 0, 67, 28},
+    };
+    int desafios = 0;
+    for (const Escena& e : escenas)
+        for (std::uint32_t semilla = 1; semilla <= 80; ++semilla) {
+            const std::pair<int, int> sitios[] = {{1, e.holtz}, {2, e.cervatillo}, {20, e.guardia}, {25, e.soldado}};
+            auto preparar = [&] {
+                reiniciar_estado();
+                localidad() = static_cast<u8>(e.heroe);
+                for (auto [i, loc] : sitios) {
+                    m(i).pmov = loc != 0 ? ahora() : ahora() + 1000;
+                    if (loc != 0) m(i).loc = static_cast<u8>(loc);
+                }
+                fijar_semilla(semilla);
+            };
+            auto foto = [&] {
+                std::vector<std::int64_t> v;
+                for (auto [i, loc] : sitios) {
+                    v.push_back(m(i).loc);
+                    v.push_back(m(i).pmov);
+                }
+                v.push_back(g.combate);
+                v.push_back(rand15());
+                return v;
+            };
+            preparar();
+            for (int pasada = 0; pasada < 64 && g.combate == 0; ++pasada) {
+                bool alguno = false;
+                for (auto [i, loc] : sitios)
+                    if (m(i).pmov <= ahora()) {
+                        mover_movil(i);
+                        alguno = true;
+                    }
+                if (!alguno) break;
+            }
+            const auto esperado = foto();
+            desafios += g.combate == 20;
+            preparar();
+            movimientos();
+            EXPECT_EQ(foto(), esperado) << "semilla " << semilla << ", héroe en " << e.heroe;
+        }
+    EXPECT_GT(desafios, 0);
 }
 
 TEST_F(Moviles, ExitBackIntoTheSamePlaceIsAQuietMove) {
