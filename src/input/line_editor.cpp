@@ -239,13 +239,17 @@ void actividad_del_mundo(const std::u32string& linea, std::size_t cursor) {
     if (ahora < g.pasalto) return;
     if (g.modo_tranquilo && !g.preparadoSiguienteAsalto) return;
     auto& con = plat::pantalla();
+    bool teclas = !plat::teclado().por_lineas();
+    // The round's mark follows the half-typed command, wherever the cursor
+    // was inside it, so that none of the typed text is covered.
+    if (teclas) con.gotoxy(COLUMNA_LINEA + static_cast<int>(linea.size()), con.wherey());
     con.cputs(" (...) ");
     asalto();
     g.pasalto = ahora + 3;
     if (!g.no_status_line) dibujar_barra_de_estado();
     mostrar_prompt(true);
     con.cputs(plat::codificar(linea));
-    if (!plat::teclado().por_lineas()) con.gotoxy(COLUMNA_LINEA + static_cast<int>(cursor), con.wherey());
+    if (teclas) con.gotoxy(COLUMNA_LINEA + static_cast<int>(cursor), con.wherey());
     g.preparadoSiguienteAsalto = 0;
 }
 

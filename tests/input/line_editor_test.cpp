@@ -285,6 +285,25 @@ TEST_F(Editor, CombatRoundsFireEveryThreeSecondsAndTheLineIsShownAgain) {
     EXPECT_EQ(fila_del_prompt(), "TLV:>abc");
 }
 
+TEST_F(Editor, RoundMarkFollowsTheWholeLineAndTypingGoesOnAtTheCursor) {
+    g.combate = 5;
+    g.moviles[5].pvida = g.moviles[5].pvida_max = 250;
+    g.jugador[J::pvida] = g.jugador[J::pvida_max] = 250;
+    g.pasalto = plat::reloj().segundos() + 1;
+    kb().teclas("coge");
+    kb().extendida(tk::INICIO);
+    kb().extendida(tk::DERECHA);
+    kb().pausa(1500);
+    kb().teclas("X");
+    EXPECT_EQ(a_medias(), "TLV:>cXge");
+    bool marca = false;
+    for (int r = 1; r <= 24; ++r)
+        if (con().fila(r).rfind("TLV:>coge (...)", 0) == 0) marca = true;
+    std::string filas;
+    for (int r = 1; r <= 25; ++r) filas += con().fila(r) + "\n";
+    EXPECT_TRUE(marca) << filas;
+}
+
 TEST_F(Editor, CalmModeHoldsTheRoundUntilTheHeroIsReady) {
     g.combate = 5;
     g.moviles[5].pvida = g.moviles[5].pvida_max = 250;
