@@ -298,6 +298,16 @@ TEST_F(Combate, DeathsThatMoveOrRewardTheHero) {
     mensaje_muerte(14);
     EXPECT_EQ(localidad(), 31);
     EXPECT_EQ(m(14).loc, 0);
+    // A slot that names no place (a saved game written wrong) leaves him
+    // where he was fighting.
+    for (std::int32_t roto : {0, 76, 300, -5}) {
+        SCOPED_TRACE(roto);
+        reiniciar_estado();
+        pelear(14, 72);
+        m(14).pmov = roto;
+        mensaje_muerte(14);
+        EXPECT_EQ(localidad(), 72);
+    }
 
     // The looters' chief leaves the big sword.
     reiniciar_estado();
@@ -392,6 +402,52 @@ TEST_F(Ogro, TheHornsSaveHimFromTheBigSword) {
     EXPECT_EQ(g.combate, 24);
     EXPECT_GT(m(24).pvida, 0);
     EXPECT_TRUE(dice("Los cuernos plateados del ogro emiten un destello muy breve"));
+}
+
+// The dice of a round fall in one order: the hero's d20, the opponent's
+// d20, the hero's damage, the ogre's choice of bounce message, the
+// opponent's damage, the horns, and last the choice of "nearly dead"
+// wording.  Each case replays the round with its own copy of the generator.
+TEST_F(Ogro, EveryRollInItsOrder) {
+    // A = 15 and Dp = 15 against B = 7 and Dm = 4, L = 2.5: the hero always
+    // hits; the ogre hits on a d20 of 17 or more.
+    for (std::uint32_t semilla = 1; semilla <= 120; ++semilla) {
+        SCOPED_TRACE(semilla);
+        // The war hammer bounces off; the ogre's blow is d11 x 1.4.
+        fe.limpiar_salida();
+        j(J::arma) = 16;
+        j(J::pvida) = 250;
+        fijar_semilla(semilla);
+        Dado d{semilla};
+        d.tira(20);
+        const int rm = d.tira(20);
+        d.tira(30);
+        const bool rebota = d.tira(2) == 1;
+        const int xm = rm - 2.5 - 8 > 11 - 5 ? danio(d.tira(11), 0, 1.4f) : 0;
+        asalto();
+        EXPECT_EQ(dice("Tu arma rebota bruscamente"), rebota);
+        EXPECT_EQ(dice("No consigues traspasar"), !rebota);
+        EXPECT_EQ(j(J::pvida), 250 - xm);
+
+        // With the big sword a killing blow brings the horns in, after the
+        // ogre's own damage roll; then he is below a fifth of his life or
+        // not, and only then comes the wording of his state.
+        fe.limpiar_salida();
+        j(J::arma) = 28;
+        j(J::pvida) = 250;
+        m(24).pvida = 1;
+        fijar_semilla(semilla);
+        d = Dado{semilla};
+        d.tira(20);
+        const int rm2 = d.tira(20);
+        d.tira(30);
+        if (rm2 - 2.5 - 8 > 11 - 5) d.tira(11);
+        const int cuernos = d.tira(16);
+        const bool casi = cuernos * 5 <= 28 && d.tira(2) == 1;
+        asalto();
+        EXPECT_EQ(m(24).pvida, cuernos);
+        EXPECT_EQ(dice("El ogro está casi muerto."), casi) << fe.salida();
+    }
 }
 
 TEST_F(Ogro, OnlyTheSwordOfDeathEndsHim) {
