@@ -477,14 +477,17 @@ TEST_F(Objetos, AnAmbiguousNounAsksThroughTheHandler) {
     // With both flasks at hand, Flarix's is meant.
     g.inventario[8] = EN_MOCHILA;
     g.inventario[18] = EN_MOCHILA;
-    std::string r = orden(EXAMINA, "frasco");
-    EXPECT_NE(r, "");
-    aparcar();
-    fe.limpiar_salida();
-    std::string t = "frasco de laths";
-    objeto(EXAMINA, t);
-    EXPECT_NE(r, fe.salida());
+    EXPECT_MISMO(orden(EXAMINA, "frasco"), std::string(descr_objetos[18]));
+    EXPECT_EQ(g.ult_obj, 18);
+    EXPECT_MISMO(orden(EXAMINA, "frasco de laths"), std::string(descr_objetos[8]));
     EXPECT_EQ(g.ult_obj, 8);
+    // Two keys at hand: the handler asks and claims the command.
+    g.inventario[26] = EN_MOCHILA;
+    g.inventario[30] = EN_LOCALIDAD + localidad();
+    respondida = false;
+    EXPECT_EQ(orden(COGE, "llave", &respondida), "¿A qué llave te refieres?\n");
+    EXPECT_TRUE(respondida);
+    EXPECT_EQ(g.inventario[30], EN_LOCALIDAD + localidad());
 }
 
 TEST_F(Objetos, TheGoblinsClothesAndTheFawnsBody) {

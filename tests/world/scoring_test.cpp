@@ -205,5 +205,27 @@ TEST_F(Puntos, NotifyModeAnnouncesTheGainOnce) {
     EXPECT_EQ(g.puntos_conseguidos, 4);
 }
 
+// Points won while the mode is off stay silent even once it is switched on.
+TEST_F(Puntos, SwitchingNotifyOnDoesNotAnnounceEarlierGains) {
+    localidad() = 47;
+    localidad_anterior() = 47;
+    g.moviles[20].loc = 0;
+    g.moviles[20].pmov = 47;
+    for (const char* l : {"coge ropa", "notificativo", "inventario", "inventario"}) fe.teclas().linea(l);
+    fe.limpiar_salida();
+    try {
+        for (int i = 0; i < 5; ++i) turno();
+    } catch (const plat::FinDeEntrada&) {
+    }
+    const std::string r = fe.salida();
+    ASSERT_NE(r.find("Coges las apestosas y sucias ropas del guardián goblin."), std::string::npos) << r;
+    ASSERT_NE(r.find("Modo notificativo ACTIVADO"), std::string::npos) << r;
+    EXPECT_EQ(r.find("[Tu puntuación"), std::string::npos) << r;
+    EXPECT_EQ(r.find("dos"), std::string::npos) << r;
+    EXPECT_EQ(r.find("Dos"), std::string::npos) << r;
+    EXPECT_EQ(g.puntos_conseguidos, 0);
+    EXPECT_EQ(puntos_aventura(), 2);
+}
+
 }  // namespace
 }  // namespace tlv
