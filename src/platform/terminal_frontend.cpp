@@ -11,6 +11,7 @@
 #undef lines
 #undef columns
 #include <fcntl.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -21,8 +22,11 @@
 #include <clocale>
 #include <csignal>
 #include <cstring>
+#include <cwchar>
 #include <deque>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace plat {
 
@@ -69,6 +73,58 @@ void escribir_todo(const char* s) {
         s += r;
         n -= static_cast<std::size_t>(r);
     }
+}
+
+// The game's texts are UTF-8 and so is what today's terminals send; when
+// the environment names no UTF-8 locale (a bare container, a remote login
+// that did not pass LANG on), curses would drop every accented letter both
+// ways, so the character set alone is switched to UTF-8.
+void poner_juego_de_caracteres_utf8() {
+    std::setlocale(LC_ALL, "");
+    const char* cs = nl_langinfo(CODESET);
+    if (cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0)) return;
+    for (const char* l : {"C.UTF-8", "C.utf8", "en_US.UTF-8", "es_ES.UTF-8"})
+        if (std::setlocale(LC_CTYPE, l)) return;
+}
+
+// TERM does not always describe the terminal in front of the player (a
+// terminal that calls itself xterm but sends Home as ESC [ 1 ~, the Linux
+// console's ESC [ [ A for F1): curses learns the usual variants of the keys
+// the game uses, where TERM has not already given those sequences a meaning.
+void ensenar_variantes_de_teclas() {
+    struct Variante {
+        const char* secuencia;
+        int tecla;
+    };
+    static const Variante variantes[] = {
+        {"\033[1~", KEY_HOME},   {"\033[7~", KEY_HOME},   {"\033[H", KEY_HOME},    {"\033OH", KEY_HOME},
+        {"\033[4~", KEY_END},    {"\033[8~", KEY_END},    {"\033[F", KEY_END},     {"\033OF", KEY_END},
+        {"\033[2~", KEY_IC},     {"\033[3~", KEY_DC},     {"\033[5~", KEY_PPAGE},  {"\033[6~", KEY_NPAGE},
+        {"\033[A", KEY_UP},      {"\033[B", KEY_DOWN},    {"\033[C", KEY_RIGHT},   {"\033[D", KEY_LEFT},
+        {"\033OA", KEY_UP},      {"\033OB", KEY_DOWN},    {"\033OC", KEY_RIGHT},   {"\033OD", KEY_LEFT},
+        {"\033OP", KEY_F(1)},    {"\033OQ", KEY_F(2)},    {"\033OR", KEY_F(3)},    {"\033OS", KEY_F(4)},
+        {"\033[11~", KEY_F(1)},  {"\033[12~", KEY_F(2)},  {"\033[13~", KEY_F(3)},  {"\033[14~", KEY_F(4)},
+        {"\033[[A", KEY_F(1)},   {"\033[[B", KEY_F(2)},   {"\033[[C", KEY_F(3)},   {"\033[[D", KEY_F(4)},
+        {"\033[[E", KEY_F(5)},   {"\033[15~", KEY_F(5)},  {"\033[17~", KEY_F(6)},  {"\033[18~", KEY_F(7)},
+        {"\033[19~", KEY_F(8)},  {"\033[20~", KEY_F(9)},  {"\033[21~", KEY_F(10)},
+    };
+    for (const auto& v : variantes)
+        if (key_defined(v.secuencia) == 0) define_key(v.secuencia, v.tecla);
+}
+
+// A key that arrives as a combining accent after its letter (decomposed
+// input) is put together with it, for the letters the game's texts have.
+wint_t componer(wint_t letra, wint_t marca) {
+    static const wchar_t* const bases = L"aeiouAEIOUnN";
+    static const wchar_t* const agudas = L"áéíóúÁÉÍÓÚ";
+    static const wchar_t* const dieresis = L"äëïöüÄËÏÖÜ";
+    const wchar_t* b = std::wcschr(bases, static_cast<wchar_t>(letra));
+    if (letra == 0 || !b) return 0;
+    std::size_t i = static_cast<std::size_t>(b - bases);
+    if (marca == 0x0301 && i < 10) return static_cast<wint_t>(agudas[i]);
+    if (marca == 0x0308 && i < 10) return static_cast<wint_t>(dieresis[i]);
+    if (marca == 0x0303 && i >= 10) return letra == L'n' ? L'ñ' : L'Ñ';
+    return 0;
 }
 
 class TerminalKeyboard;
@@ -157,7 +213,7 @@ TerminalFrontend::TerminalFrontend(bool monocromo, Clock& reloj) : monocromo_(mo
 Keyboard& TerminalFrontend::keyboard() { return *teclado_; }
 
 bool TerminalFrontend::iniciar(std::string& error) {
-    std::setlocale(LC_ALL, "");
+    poner_juego_de_caracteres_utf8();
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
         error = "la entrada o la salida no es un terminal";
         return false;
@@ -177,6 +233,7 @@ bool TerminalFrontend::iniciar(std::string& error) {
     keypad(stdscr, TRUE);
     // Esc alone must not wait for the rest of a sequence that never comes.
     set_escdelay(25);
+    ensenar_variantes_de_teclas();
     if (!monocromo_ && has_colors()) {
         start_color();
         colores16_ = COLORS >= 16 && COLOR_PAIRS >= 129;
@@ -335,17 +392,47 @@ void TerminalFrontend::traducir(int r, wint_t w) {
     }
     if (w == '\n' || w == '\r') w = tecla::RETURN;
     if (w == 127) w = tecla::BACKSPACE;
+    if (w >= 0x80) {
+        // The console has one cell per letter: a combining accent joins the
+        // letter before it (or is dropped), and letters two cells wide or
+        // with no width at all are not typed.
+        int ancho = ::wcwidth(static_cast<wchar_t>(w));
+        if (ancho == 0) {
+            wint_t junta = cola.empty() ? 0 : componer(static_cast<wint_t>(cola.back()), w);
+            if (junta) cola.back() = static_cast<int>(junta);
+            return;
+        }
+        if (ancho != 1) return;
+    }
     cola.push_back(static_cast<int>(w));
 }
 
 void TerminalFrontend::recoger_teclas() {
     timeout(0);
+    std::vector<std::pair<int, wint_t>> leidas;
     for (;;) {
         wint_t w = 0;
         int r = get_wch(&w);
         if (r == ERR) break;
         if (pequena_) continue;  // the game is held until the window grows
-        traducir(r, w);
+        leidas.emplace_back(r, w);
+    }
+    auto es = [&](std::size_t i, auto prueba) {
+        return i < leidas.size() && leidas[i].first == OK && prueba(leidas[i].second);
+    };
+    for (std::size_t i = 0; i < leidas.size(); ++i) {
+        // An escape sequence that curses does not know (a key of some other
+        // terminal, a modifier combination) arrives as Esc and its letters
+        // all at once; it is dropped whole instead of being typed.
+        if (es(i, [](wint_t w) { return w == 27; }) &&
+            es(i + 1, [](wint_t w) { return w == '[' || w == 'O'; })) {
+            std::size_t j = i + 2;
+            if (leidas[i + 1].second == '[')
+                while (es(j, [](wint_t w) { return w >= 0x20 && w <= 0x3F; })) ++j;
+            i = j;  // the sequence's final letter
+            continue;
+        }
+        traducir(leidas[i].first, leidas[i].second);
     }
 }
 

@@ -52,4 +52,38 @@ teclas S
 esperar_fin
 [ "$(cat "$DIR/estado")" = 0 ] || fallo "exit status $(cat "$DIR/estado") after FIN"
 terminal_restaurado
+
+# A terminal whose keys are not the ones its TERM describes (here tmux's
+# keys under TERM=vt100, which knows no Home, Insert or F5), started with no
+# UTF-8 locale in the environment: the keys still work, a key sequence the
+# game has no use for types nothing, and accented letters, also typed as a
+# letter and a combining accent, still arrive.
+if infocmp vt100 >/dev/null 2>&1; then
+    T kill-session -t juego >/dev/null 2>&1
+    rm -f "$DIR/estado"
+    T -u new-session -d -s juego -x 80 -y 25 \
+        "cd '$DIR' && env -u LANG -u LC_ALL -u LC_CTYPE TERM=vt100 '$BIN' --seed=1; echo \$? > '$DIR/estado'; sleep 120" ||
+        fallo "tmux cannot start"
+    T set-option -t juego status off >/dev/null
+    hasta_el_prompt
+    teclas 'mira' Home 'Y' End 'Z' Left Left IC 'X'
+    esperar_fila 25 "TLV:>YirXaZ"
+    teclas DC C-Left S-F3 F12 'W'
+    esperar_fila 25 "TLV:>YirXWZ"
+    teclas Escape F1
+    esperar_fila 25 "TLV:>Examina"
+    teclas F10
+    esperar_fila 25 "TLV:>Color"
+    teclas Escape IC 'cógela ñ '
+    esperar_fila 25 "TLV:>cógela ñ"
+    teclas Escape $'co\xcc\x81gela n\xcc\x83'
+    esperar_fila 25 "TLV:>cógela ñ"
+    teclas Escape F6
+    esperar_texto "La hora del sistema es" || fallo "F6 did not run HORA"
+    teclas 'fin' Enter
+    esperar_texto "(S/N)" || fallo "no FIN question"
+    teclas S
+    esperar_fin
+    terminal_restaurado
+fi
 echo "ok"
