@@ -1,6 +1,7 @@
 #include "world/saves.hpp"
 
 #include <cctype>
+#include <optional>
 
 #include "characters/moviles.hpp"
 #include "characters/random.hpp"
@@ -31,6 +32,14 @@ std::string nombre_limpio(std::string texto) {
     if (eliminar_caracteres_raros(texto) == 0)
         mensaje_sistema("El nombre de fichero contiene carácteres incorrectos.");
     return texto;
+}
+
+// The file a saved game of this name lives in, if there is one.  Saving and
+// loading must agree on it: with both partida.SAV and partida.sav present,
+// a load must find the file the last save wrote, and a save writes the
+// upper-case one first.
+std::optional<std::string> fichero_existente(const std::string& nombre) {
+    return plat::buscar_con_extension(nombre, ".SAV");
 }
 
 // Each in-process restart plays the new game one level deeper in the stack
@@ -106,7 +115,7 @@ void salva(std::string texto) {
     if (nombre.empty()) return;
     // A file of this name with the extension in another case is the same
     // saved game: write over it, or loading would find the older one.
-    const std::string fichero = plat::buscar_con_extension(nombre, ".SAV").value_or(nombre + ".SAV");
+    const std::string fichero = fichero_existente(nombre).value_or(nombre + ".SAV");
 
     g.ctrl2[C2_DILIGENTE] = static_cast<u8>(g.modo_diligente + 1);
     g.ctrl2[C2_NOTIFICATIVO] = static_cast<u8>(g.modo_notificativo + 1);
@@ -116,7 +125,7 @@ void salva(std::string texto) {
     // The file is written beside the old one and put in its place only
     // when complete, so a failure never leaves a half-written situation.
     if (!plat::escribir_fichero(fichero, situacion::codificar(situacion::desde_estado(g)))) {
-        en_consola("Ocurrió algún error durante la creación del archivo.\n");
+        en_consola("Ocurrió algún error durante la creación del archivo.");
         return;
     }
     mensaje_sistema(formato("De acuerdo. Situación %s salvada.", fichero.c_str()));
@@ -125,7 +134,7 @@ void salva(std::string texto) {
 void carga(std::string texto) {
     const std::string nombre = nombre_limpio(std::move(texto));
     if (nombre.empty()) return;
-    const auto fichero = plat::buscar_con_extension(nombre, ".sav");
+    const auto fichero = fichero_existente(nombre);
     const auto datos = fichero ? plat::leer_fichero(*fichero) : std::nullopt;
     if (!datos) {
         en_consola("Ocurrió algún error durante la carga del archivo.\n");
@@ -186,12 +195,13 @@ void cargar_partida() {
     // the file that was found here.
     std::string limpio = base;
     eliminar_caracteres_raros(limpio);
-    if (limpio.empty() || !plat::buscar_con_extension(limpio, ".sav")) {
+    if (limpio.empty() || !fichero_existente(limpio)) {
         en_consola("ERROR: Ese fichero no existe.\n");
         return;
     }
     nueva_ejecucion(limpio);
-    en_consola("ERROR: No se ha podido reiniciar...\n");
+    // The menu that follows starts with its own line break.
+    en_consola("ERROR: No se ha podido reiniciar...");
 }
 
 void final_juego(bool muerto) {

@@ -276,6 +276,46 @@ TEST_F(Saves, NamesAreCleanedAndTheExtensionIsFoundInAnyCase) {
     EXPECT_EQ(localidad(), 30);
 }
 
+TEST_F(Saves, WithBothCasesOfTheExtensionALoadFindsWhatTheLastSaveWrote) {
+    localidad() = 40;
+    salva("doble");
+    fs::copy_file("doble.SAV", "doble.sav");  // an older copy beside it
+    localidad() = 30;
+    salva("doble");
+    localidad() = 2;
+    const std::string s = decir([] { carga("doble"); });
+    EXPECT_TRUE(contiene(s, "Ok.")) << s;
+    EXPECT_EQ(localidad(), 30);
+}
+
+TEST_F(Saves, MessagesPrintedStraightOnTheConsoleCarryNoLineBreakOfTheirOwn) {
+    // What follows them (the prompt, the menu) starts with its own line
+    // break, so an extra one would leave an empty line in between.
+    struct rlimit viejo {};
+    ::getrlimit(RLIMIT_FSIZE, &viejo);
+    auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit corto = viejo;
+    corto.rlim_cur = 100;
+    ::setrlimit(RLIMIT_FSIZE, &corto);
+    std::string s = decir([] {
+        salva("lleno");
+        plat::pantalla().cputs("\nTLV:>");
+    });
+    ::setrlimit(RLIMIT_FSIZE, &viejo);
+    std::signal(SIGXFSZ, senal);
+    EXPECT_TRUE(contiene(s, "Ocurrió algún error durante la creación del archivo.\nTLV:>")) << s;
+
+    salva("partida");
+    lanzar_falla = true;
+    permitir_reinicio_en_proceso(false);
+    fe.teclas().linea("C");
+    fe.teclas().linea("partida");
+    fe.teclas().linea("V");
+    fe.limpiar_salida();
+    EXPECT_EQ(estado_de_salida([] { final_juego(true); }), 1);
+    EXPECT_TRUE(contiene(fe.salida(), "ERROR: No se ha podido reiniciar...\nNueva partida - ")) << fe.salida();
+}
+
 TEST_F(Saves, AMissingFileLeavesTheGameAsItWas) {
     partida_jugada();
     const Situacion antes = situacion::desde_estado(g);
