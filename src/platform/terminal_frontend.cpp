@@ -427,8 +427,17 @@ void TerminalFrontend::recoger_teclas() {
         if (es(i, [](wint_t w) { return w == 27; }) &&
             es(i + 1, [](wint_t w) { return w == '[' || w == 'O'; })) {
             std::size_t j = i + 2;
-            if (leidas[i + 1].second == '[')
+            if (leidas[i + 1].second == '[') {
                 while (es(j, [](wint_t w) { return w >= 0x20 && w <= 0x3F; })) ++j;
+            } else if (j < leidas.size() && leidas[j].first == OK) {
+                // The numeric keypad in application mode still types its
+                // digits and signs, and its Enter is Return.
+                static const char* const teclado_numerico = "pqrstuvwxyjklmnoMX";
+                static const char* const tecleado = "0123456789*+,-./\r=";
+                wint_t f = leidas[j].second;
+                if (const char* d = f > 0 && f < 0x80 ? std::strchr(teclado_numerico, static_cast<int>(f)) : nullptr)
+                    traducir(OK, static_cast<wint_t>(tecleado[d - teclado_numerico]));
+            }
             i = j;  // the sequence's final letter
             continue;
         }

@@ -70,6 +70,10 @@ if infocmp vt100 >/dev/null 2>&1; then
     esperar_fila 25 "TLV:>YirXaZ"
     teclas DC C-Left S-F3 F12 'W'
     esperar_fila 25 "TLV:>YirXWZ"
+    # The keypad's plus sign in application mode, which vt100 does not name.
+    teclas Escape 'a'
+    T send-keys -t juego -H 1b 4f 6b
+    esperar_fila 25 "TLV:>a+"
     teclas Escape F1
     esperar_fila 25 "TLV:>Examina"
     teclas F10
