@@ -21,6 +21,7 @@
 
 #include "platform/files.hpp"
 #include "platform/memory_frontend.hpp"
+#include "screen/text_output.hpp"
 #include "shell/exit.hpp"
 #include "shell/game.hpp"
 #include "shell/options.hpp"
@@ -654,6 +655,42 @@ TEST_F(Saves, TheSuccessfulEndingOffersFinaltlv) {
     fs::remove("FINALTLV.SAV");
     EXPECT_EQ(estado_de_salida([] { final_juego(false); }), 1);
     EXPECT_FALSE(contiene(fe.salida(), "FINALTLV"));
+    EXPECT_FALSE(plat::existe_fichero("FINALTLV.SAV"));
+}
+
+TEST_F(Saves, TheEndingScreenHasItsColoursAndTheMenuWaitsWithTheCursorHidden) {
+    fe.set_plano(false);
+    // A key for the page pause, "no" to FINALTLV, then the menu waits for
+    // a key that never comes.
+    fe.teclas().teclas(" n");
+    EXPECT_THROW(final_juego(false), plat::FinDeEntrada);
+    const auto& con = fe.console();
+    const auto fila_con = [&](const std::string& texto) {
+        for (int r = 1; r <= 25; ++r)
+            if (con.fila(r).find(texto) != std::string::npos) return r;
+        return 0;
+    };
+    const auto color_en = [&](int col, int row) { return con.celda(col, row).attr & 0x0F; };
+
+    const int pregunta = fila_con("¿Deseas grabar el juego");
+    ASSERT_GT(pregunta, 0);
+    EXPECT_EQ(color_en(1, pregunta), color::CIAN_CLARO);
+    const int vernos = fila_con("Nos volveremos a ver en...");
+    ASSERT_GT(vernos, 0);
+    EXPECT_EQ(color_en(1, vernos), color::ROJO_CLARO);
+    // The second part's name, centred and in the same colour, on the next row.
+    const std::string segunda = con.fila(vernos + 1);
+    const std::size_t desde = segunda.find_first_not_of(' ');
+    ASSERT_NE(desde, std::string::npos);
+    EXPECT_GT(desde, 10u);
+    EXPECT_EQ(color_en(static_cast<int>(desde) + 1, vernos + 1), color::ROJO_CLARO);
+
+    const int menu = fila_con("Nueva partida - Cargar situación - Volver al DOS");
+    ASSERT_GT(menu, vernos + 1);
+    EXPECT_EQ(con.fila(menu).rfind("Nueva partida - Cargar situación - Volver al DOS", 0), 0u) << con.fila(menu);
+    for (int col : {1, 17, 36}) EXPECT_EQ(color_en(col, menu), color::CIAN_CLARO) << col;
+    for (int col : {2, 16, 18, 35, 37, 48}) EXPECT_EQ(color_en(col, menu), color::CIAN) << col;
+    EXPECT_EQ(con.cursor(), plat::Cursor::oculto);
     EXPECT_FALSE(plat::existe_fichero("FINALTLV.SAV"));
 }
 
