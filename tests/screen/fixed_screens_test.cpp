@@ -15,6 +15,7 @@
 #include "platform/utf8.hpp"
 #include "screen/display.hpp"
 #include "screen/screen_texts.hpp"
+#include "screen/text_output.hpp"
 #include "shell/exit.hpp"
 #include "shell/game.hpp"
 #include "shell/options.hpp"
@@ -29,6 +30,7 @@ using plat::Celda;
 struct Foto {
     std::vector<Celda> celdas;
     std::int64_t ms;
+    plat::Cursor cursor;
     const Celda& celda(int col, int row) const { return celdas[static_cast<std::size_t>((row - 1) * 80 + col - 1)]; }
     std::string fila(int row) const {
         std::u32string s;
@@ -46,7 +48,7 @@ public:
     TecladoEspia(plat::MemoryKeyboard& k, plat::Console& c, plat::VirtualClock& r) : k_(k), c_(c), r_(r) {}
     bool kbhit() override { return k_.kbhit(); }
     int getch() override {
-        fotos.push_back({c_.gettext(1, 1, 80, 25), r_.ms()});
+        fotos.push_back({c_.gettext(1, 1, 80, 25), r_.ms(), c_.cursor()});
         return k_.getch();
     }
     bool esperar(int ms) override {
@@ -137,6 +139,9 @@ TEST_F(Screens, TheTitleScreenHasItsRowsAndColours) {
     EXPECT_FALSE(parpadea(t, 20, 20));
     // The space bar left at once, before the first step.
     EXPECT_EQ(t.ms, 0);
+    // No cursor blinking over the title or the epigraph.
+    EXPECT_EQ(t.cursor, plat::Cursor::oculto);
+    EXPECT_EQ(epigrafe.cursor, plat::Cursor::oculto);
 }
 
 TEST_F(Screens, TheSpaceBarLeavesAndOtherKeysAreSwallowed) {
@@ -341,6 +346,8 @@ TEST_F(Pages, HelpShowsTwoPagesAndPutsTheScreenBack) {
     ASSERT_EQ(fe.espia().fotos.size(), 3u);
     const Foto& p1 = fe.espia().fotos[0];
     const Foto& p2 = fe.espia().fotos[2];
+    EXPECT_EQ(p1.cursor, plat::Cursor::oculto);
+    EXPECT_EQ(p2.cursor, plat::Cursor::oculto);
     EXPECT_NE(p1.fila(1).find("La Aventura de Talvino (AYUDA 1/2)"), std::string::npos);
     EXPECT_EQ(p1.color(40, 1), 14);
     EXPECT_EQ(p1.fila(3), "MOVIMIENTO    │ (N)orte, (S)ur, (E)ste, (O)este, entrar, salir, subir, y bajar.");
@@ -371,6 +378,8 @@ TEST_F(Pages, CreditsShowTwoPagesAndPutTheScreenBack) {
     ASSERT_EQ(fe.espia().fotos.size(), 2u);
     const Foto& p1 = fe.espia().fotos[0];
     const Foto& p2 = fe.espia().fotos[1];
+    EXPECT_EQ(p1.cursor, plat::Cursor::oculto);
+    EXPECT_EQ(p2.cursor, plat::Cursor::oculto);
     EXPECT_NE(p1.fila(1).find("La Aventura de Talvino I"), std::string::npos);
     EXPECT_NE(p1.fila(2).find("EL PODER DE LA ZELMARION. Versión 1.9"), std::string::npos);
     EXPECT_EQ(p1.color(40, 2), 10);
@@ -570,6 +579,44 @@ TEST_F(Screens, StoryAndMakingOfArePagedText) {
     mostrar_como();
     EXPECT_NE(m.salida().find("1998"), std::string::npos);
     EXPECT_NE(m.salida().find("Sol-Vandera"), std::string::npos);
+}
+
+// On the screen these are narrative text, not system lines: green, and a
+// long one stops for the page pause before its 23rd line.
+TEST_F(Screens, TheAnswersAreGreenNarrativeTextAndTheLongOnesArePaged) {
+    struct Caso {
+        const char* nombre;
+        void (*mostrar)();
+        const char* comienzo;
+        bool pausa;
+    } casos[] = {
+        {"historia", mostrar_historia, "   Naciste en Wina", true},
+        {"como", mostrar_como, "Talvino nació con tres objetivos", true},
+        {"hora", mostrar_hora, "La hora del sistema es 12:00:00.", false},
+        {"version", mostrar_version, "Versión 1.9 (Dec 31 1998)", false},
+    };
+    auto& con = plat::pantalla();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        con.normvideo();
+        con.clrscr();
+        fe.espia().fotos.clear();
+        if (c.pausa) fe.teclas().teclas("\r");
+        c.mostrar();
+        EXPECT_TRUE(fe.teclas().vacio());
+        ASSERT_EQ(fe.espia().fotos.size(), c.pausa ? 1u : 0u);
+        if (c.pausa) {
+            const Foto& f = fe.espia().fotos[0];
+            EXPECT_EQ(f.fila(1).rfind(c.comienzo, 0), 0u) << f.fila(1);
+            EXPECT_EQ(f.color(4, 1), color::VERDE);
+            EXPECT_EQ(f.fila(25).substr(66), "[MÁS:SPC/RET]");
+            EXPECT_FALSE(f.fila(22).empty());
+            EXPECT_EQ(f.fila(23), "");
+        } else {
+            EXPECT_EQ(con.fila(1), c.comienzo);
+            EXPECT_EQ(con.celda(1, 1).attr, color::VERDE);
+        }
+    }
 }
 
 TEST(ScreenTexts, HaveTheirShapes) {

@@ -35,6 +35,18 @@ row 16 | grep -qF "DIMENSIÓN ES MERA COINCIDENCIA." || fail "fila 16"
 # ADVERTENCIA blinks (SGR 5) and the prompt does not, yet.
 row_e 14 | grep -qE $'\e\\[([0-9]*;)*5(;[0-9]*)*m' || fail "ADVERTENCIA no parpadea"
 row_e 20 | grep -qE $'\e\\[([0-9]*;)*5(;[0-9]*)*m' && fail "el indicador parpadea antes de tiempo"
+# One dark-red letter on the group name (columns 34 to 44), and it moves on.
+red_col() {
+  row_e 9 | perl -CS -ne 's/\e\[(?:[0-9]*;)*31m(.)/\x{1}$1/; s/\e\[[0-9;]*m//g; my $i = index($_, "\x{1}"); print $i < 0 ? 0 : $i + 1'
+}
+if command -v perl >/dev/null 2>&1; then
+sleep 0.5  # the first step comes 3 ticks after the title is drawn
+c1=$(red_col)
+{ [ "$c1" -ge 34 ] && [ "$c1" -le 44 ]; } || fail "no hay letra roja oscura en el nombre del grupo ($c1)"
+sleep 0.4
+c2=$(red_col)
+{ [ "$c2" -ge 34 ] && [ "$c2" -le 44 ] && [ "$c2" != "$c1" ]; } || fail "la letra roja oscura no avanza ($c1, $c2)"
+fi
 # Sparkles on rows 19 and 21.
 sleep 1
 pane | sed -n '19p;21p' | grep -qF "■" || fail "no hay chispas"
