@@ -266,6 +266,16 @@ TEST_F(Screens, ThePromptIsWipedAndTheIdleTextScrollsAfterFiveMinutes) {
         int color = t.color(c, 20);
         EXPECT_TRUE(color >= 2 && color <= 15) << c;
     }
+    // Nearly five hundred steps after step 1400, every sparkle left on
+    // rows 19 and 21 is one of the late red ones.
+    int chispas = 0;
+    for (int r : {19, 21})
+        for (int c = 1; c <= 80; ++c)
+            if (t.celda(c, r).ch == U'■') {
+                EXPECT_TRUE(t.color(c, r) == 12 || t.color(c, r) == 13) << c << "," << r;
+                ++chispas;
+            }
+    EXPECT_GT(chispas, 100);
 }
 
 TEST_F(Screens, TheIdleTextWrapsWithoutASeam) {
@@ -391,6 +401,17 @@ TEST_F(Pages, CreditsShowTwoPagesAndPutTheScreenBack) {
         EXPECT_FALSE(p1.fila(r).empty()) << r;
         EXPECT_EQ(p1.color(static_cast<int>(p1.fila(r).find_first_not_of(' ')) + 1, r), 12) << r;
     }
+    // Every line of both pages, centred, in its colour.
+    auto centrada = [](const Foto& f, int r, int color) {
+        std::string texto = f.fila(r);
+        std::size_t i = texto.find_first_not_of(' ');
+        ASSERT_NE(i, std::string::npos) << r;
+        EXPECT_EQ(static_cast<int>(i), (80 - static_cast<int>(plat::longitud(texto.substr(i)))) / 2 - 1) << r;
+        EXPECT_EQ(f.color(static_cast<int>(i) + 1, r), color) << r;
+    };
+    for (auto [r, color] : {std::pair{1, 10}, {2, 10}, {3, 10}, {6, 14}, {9, 14}, {20, 14}}) centrada(p1, r, color);
+    for (auto [r, color] : {std::pair{3, 12}, {5, 13}, {6, 13}, {9, 12}, {10, 12}, {14, 13}, {15, 13}, {18, 14}})
+        centrada(p2, r, color);
     EXPECT_NE(p2.fila(3).find("Imagínate si encima tuvieras que pagar por esto..."), std::string::npos);
     EXPECT_NE(p2.fila(23).find("G R A C I A S   P O R   J U G A R"), std::string::npos);
     EXPECT_EQ(p2.color(40, 23), 11 + 128);
