@@ -28,7 +28,8 @@ esperar_fila 25 "TLV:>abc"
 teclas BSpace DC
 esperar_fila 25 "TLV:>a"
 # Accented letters typed in UTF-8: shown as typed in overwrite mode, as
-# stored (plain) when insert mode redraws the line.
+# stored (plain) when insert mode redraws the line.  Esc leaves the mode
+# alone, so the first word is typed in the insert mode chosen above.
 teclas Escape 'cógela'
 esperar_fila 25 "TLV:>cogela"
 teclas Escape IC 'cógela'
