@@ -63,6 +63,12 @@ void Console::putch(char32_t c) {
         return;
     case U'\a':
         return;
+    case U'\t':
+        // To the next tab stop, every eight columns, as the console driver
+        // expands it.
+        do putch(U' ');
+        while ((col_ - 1) % 8 != 0 && col_ != 1);
+        return;
     default:
         break;
     }

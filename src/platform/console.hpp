@@ -63,7 +63,8 @@ public:
     void clreol();
 
     // Writes one character at the cursor.  '\n' moves to column 1 of the
-    // next row, '\r' to column 1 of this row, '\b' one column back; every
+    // next row, '\r' to column 1 of this row, '\b' one column back, '\t' to
+    // the next of the tab stops every eight columns; every
     // other character is stored and the cursor advances, wrapping and
     // scrolling as needed.
     void putch(char32_t c);

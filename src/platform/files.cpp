@@ -16,8 +16,20 @@ bool existe_fichero(const std::string& nombre) {
 }
 
 std::optional<std::vector<std::uint8_t>> leer_fichero(const std::string& nombre) {
-    std::FILE* f = std::fopen(nombre.c_str(), "rb");
-    if (!f) return std::nullopt;
+    // Only a regular file is read: a FIFO or a device of that name would
+    // block or never end.
+    int fd = ::open(nombre.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        ::close(fd);
+        return std::nullopt;
+    }
     std::vector<std::uint8_t> datos;
     std::uint8_t buf[4096];
     std::size_t n;

@@ -47,8 +47,11 @@ void reejecutar(const std::vector<std::string>& argumentos) {
     std::vector<std::string> copia = argumentos;
     for (auto& a : copia) argv.push_back(a.data());
     argv.push_back(nullptr);
-    frontend().terminar();
+    // The terminal goes back to its normal state for the new run; if the
+    // run cannot start, the game takes the terminal again and goes on.
+    frontend().suspender();
     ::execv(ruta, argv.data());
+    frontend().reanudar();
 }
 
 }  // namespace plat

@@ -26,6 +26,16 @@ TEST(ConsoleModel, WrapsAtColumnEightyAndScrollsAtTheBottom) {
     EXPECT_EQ(c.wherey(), 25);
 }
 
+TEST(ConsoleModel, TabsGoToTheNextStopOfEight) {
+    Console c;
+    c.cputs("ab\tc\t\td");
+    EXPECT_EQ(c.fila(1), "ab      c               d");
+    c.gotoxy(75, 2);
+    c.putch(U'\t');
+    EXPECT_EQ(c.wherey(), 3);  // the last stop is the end of the row
+    EXPECT_EQ(c.wherex(), 1);
+}
+
 TEST(ConsoleModel, ColoursClearingAndRectangles) {
     Console c;
     c.textcolor(12);
