@@ -219,11 +219,26 @@ bool TerminalFrontend::iniciar(std::string& error) {
         return false;
     }
     pantalla_ = newterm(nullptr, stdout, stdin);
+    // A TERM this machine has no description of (a newer terminal reached
+    // over ssh) is nearly always one that understands what xterm does.
+    for (const char* otro : {"xterm-256color", "xterm", "vt100"}) {
+        if (pantalla_) break;
+        pantalla_ = newterm(otro, stdout, stdin);
+    }
     if (!pantalla_) {
         error = "no se puede usar el terminal (revisa la variable TERM)";
         return false;
     }
     set_term(pantalla_);
+    const char* cup = tigetstr(const_cast<char*>("cup"));
+    if (cup == nullptr || cup == reinterpret_cast<const char*>(-1)) {
+        // Without cursor placement the screen cannot be drawn at all.
+        endwin();
+        delscreen(pantalla_);
+        pantalla_ = nullptr;
+        error = "este terminal no puede situar el cursor (revisa la variable TERM, o juega con --plain)";
+        return false;
+    }
     activo_ = true;
     g_activo = this;
     raw();

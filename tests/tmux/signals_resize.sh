@@ -46,4 +46,22 @@ hasta_el_prompt
 kill -TERM "$(pid_del_juego)"
 esperar_fin
 terminal_restaurado
+limpiar_sesion
+
+# A TERM with no description on this machine still gives a game; a
+# terminal that cannot place the cursor is refused with a clear reason.
+T -u new-session -d -s juego -x 80 -y 25 \
+    "cd '$DIR' && TERM=terminal-sin-describir LANG=C.UTF-8 LC_ALL=C.UTF-8 '$BIN' --seed=1; echo \$? > '$DIR/estado'; sleep 120"
+T set-option -t juego status off >/dev/null
+hasta_el_prompt
+teclas 'fin' Enter
+esperar_texto "(S/N)" || fallo "no FIN question under an unknown TERM"
+teclas S
+esperar_fin
+limpiar_sesion
+T -u new-session -d -s juego -x 80 -y 25 \
+    "cd '$DIR' && TERM=dumb LANG=C.UTF-8 LC_ALL=C.UTF-8 '$BIN' --seed=1; echo \$? > '$DIR/estado'; sleep 120"
+esperar_fin
+[ "$(cat "$DIR/estado")" = 1 ] || fallo "exit status $(cat "$DIR/estado") on a dumb terminal"
+esperar_texto "no puede situar el cursor" || fallo "no reason given on a dumb terminal"
 echo "ok"
