@@ -407,6 +407,14 @@ void TerminalFrontend::traducir(int r, wint_t w) {
     }
     if (w == '\n' || w == '\r') w = tecla::RETURN;
     if (w == 127) w = tecla::BACKSPACE;
+    if (w == 12) {
+        // Ctrl-L, as in other terminal programs: paint the whole screen
+        // again over whatever some other program wrote on it.
+        clear();
+        version_pintada_ = ~0ull;
+        forma_puesta_ = -1;
+        return;
+    }
     if (w >= 0x80) {
         // The console has one cell per letter: a combining accent joins the
         // letter before it (or is dropped), and letters two cells wide or

@@ -18,6 +18,15 @@ fila 1 | grep -q '^ Salida norte de Wina' || fallo "status bar lost after the re
 teclas 'ra' Enter
 esperar_texto "Estás junto a la vieja arcada"
 
+# Something else writes over the screen; Ctrl-L paints it all again.
+printf '\033[1;1HBASURA BASURA' > "$(T display -p -t juego '#{pane_tty}')"
+esperar_texto "BASURA BASURA" || fallo "could not write over the screen"
+teclas C-l
+for _ in $(seq 50); do pantalla | grep -qF "BASURA" || break; sleep 0.1; done
+pantalla | grep -qF "BASURA" && fallo "Ctrl-L did not paint the screen again"
+fila 1 | grep -q '^ Salida norte de Wina' || fallo "no status bar after Ctrl-L"
+esperar_fila 25 "TLV:>"
+
 kill -INT "$PID"
 esperar_texto "(S/N)" || fallo "SIGINT did not ask the FIN question"
 teclas n
