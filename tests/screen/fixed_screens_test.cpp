@@ -198,6 +198,23 @@ TEST_F(Screens, TheDarkRedLetterRunsAlongTheGroupName) {
     }
 }
 
+TEST_F(Screens, TheLetterGoesBackToTheStartAfterTheLastOne) {
+    auto& con = plat::pantalla();
+    for (int i = 0; i < 11 && posicion_efecto() != 11; ++i) efecto_Sol_Vandera();
+    ASSERT_EQ(posicion_efecto(), 11);
+    efecto_Sol_Vandera();
+    EXPECT_EQ(posicion_efecto(), 1);
+    EXPECT_EQ(con.celda(44, 9).ch, U'a');
+    EXPECT_EQ(con.celda(44, 9).attr & 0x8F, 12);
+    EXPECT_EQ(con.celda(34, 9).ch, U'S');
+    EXPECT_EQ(con.celda(34, 9).attr & 0x8F, 4);
+    // Eleven steps make a full round.
+    for (int i = 0; i < 11; ++i) efecto_Sol_Vandera();
+    EXPECT_EQ(posicion_efecto(), 1);
+    EXPECT_EQ(con.celda(34, 9).attr & 0x8F, 4);
+    EXPECT_EQ(con.celda(44, 9).attr & 0x8F, 12);
+}
+
 TEST_F(Screens, ThePromptBlinksFromStep61) {
     Foto t60 = titulo_tras(ms_hasta_paso(60));
     EXPECT_TRUE(parpadea(t60, 8, 14));

@@ -77,4 +77,30 @@ t -f /dev/null new-session -d -s s -x 80 -y 25 "cd $dir && TERM=xterm-256color '
 wait_for "TLV:>" 5 || exit 1
 pane | grep -qF "Pulsa ESPACIO" && fail "con /P se ve el título"
 pane | grep -qF "El Poder de la Zelmarion" || fail "con /P falta el rótulo"
+
+# The help and the credits are drawn over the game's screen and give it
+# back as they found it.  The command's own line feed and the next prompt's
+# (written after the status bar has sent the cursor to row 25) scroll the
+# game's text up by two rows.
+antes=$(pane | sed -n '4,22p')
+t send-keys -t s "ayuda" Enter
+wait_for "(AYUDA 1/2)" 5 || exit 1
+[ "$(row 3)" = "MOVIMIENTO    │ (N)orte, (S)ur, (E)ste, (O)este, entrar, salir, subir, y bajar." ] || fail "ayuda, fila 3"
+[ "$(row 24)" = "$(printf '%14s│' '')" ] || fail "ayuda, barra en la fila 24"
+t send-keys -t s "x"
+wait_for "(AYUDA 2/2)" 5 || exit 1
+row 24 | grep -qF "de una forma más detallada." || fail "ayuda, fila 24"
+t send-keys -t s "x"
+wait_for "TLV:>ayuda" 5 || exit 1
+[ "$(pane | sed -n '2,20p')" = "$antes" ] || fail "la ayuda no devolvió la pantalla"
+[ "$(row 23)" = "TLV:>ayuda" ] || fail "ayuda, fila 23"
+antes=$(pane | sed -n '4,22p')
+t send-keys -t s "creditos" Enter
+wait_for "Testeadores" 5 || exit 1
+t send-keys -t s "x"
+wait_for "G R A C I A S   P O R   J U G A R" 5 || exit 1
+row 18 | grep -qE "Noticias del juego|Pistas y soluciones|Otras aventuras" || fail "créditos, sin línea de enlace"
+t send-keys -t s "x"
+wait_for "TLV:>creditos" 5 || exit 1
+[ "$(pane | sed -n '2,20p')" = "$antes" ] || fail "los créditos no devolvieron la pantalla"
 exit 0
