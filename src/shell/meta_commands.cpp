@@ -4,6 +4,7 @@
 
 #include "characters/hero.hpp"
 #include "characters/random.hpp"
+#include "input/line_editor.hpp"
 #include "platform/frontend.hpp"
 #include "platform/programs.hpp"
 #include "platform/utf8.hpp"
@@ -50,12 +51,29 @@ void orden_color(const std::string& texto) {
     }
 }
 
+// The command text has been lower-cased for the game's own words, but the
+// shell tells $HOME from $home and Notas from notas.  The text always ends
+// the line just typed, so when that line's last characters are the text in
+// other capitals, those are the characters the player meant.
+std::string como_se_tecleo(const std::string& texto) {
+    std::string linea = historia().front();
+    if (!linea.empty() && linea.back() == ' ') linea.pop_back();
+    if (texto.empty() || linea.size() < texto.size()) return texto;
+    std::string cola = linea.substr(linea.size() - texto.size());
+    for (std::size_t i = 0; i < cola.size(); ++i) {
+        char c = cola[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != texto[i]) return texto;
+    }
+    return cola;
+}
+
 void orden_sistema(const std::string& texto) {
     // Whatever the game has written must be out before the program's own
     // output follows it.
     plat::frontend().presentar();
     std::fflush(stdout);
-    plat::ejecutar_comando(texto);
+    plat::ejecutar_comando(como_se_tecleo(texto));
 }
 
 void orden_fin() {

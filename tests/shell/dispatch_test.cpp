@@ -548,6 +548,31 @@ TEST_F(Despacho, SistemaRunsTheCommandText) {
     std::remove(marca.c_str());
 }
 
+TEST_F(Despacho, SistemaRunsTheCommandWithTheCapitalsTyped) {
+    std::string dir = ::testing::TempDir();
+    std::string marca = dir + "tlv_sistema_mayusculas";
+    std::remove(marca.c_str());
+    ::setenv("TLV_PRUEBA_SISTEMA", "Valor", 1);
+    tras("SISTEMA echo $TLV_PRUEBA_SISTEMA Mayus > " + marca);
+    ::unsetenv("TLV_PRUEBA_SISTEMA");
+    auto leer = [](const std::string& nombre) {
+        std::ifstream f(nombre);
+        std::string linea;
+        std::getline(f, linea);
+        return linea;
+    };
+    EXPECT_EQ(leer(marca), "Valor Mayus");
+    std::remove(marca.c_str());
+
+    // A text that is not the end of the last line typed runs as it is.
+    std::string otra = dir + "tlv_sistema_sin_linea";
+    std::remove(otra.c_str());
+    std::string texto = "echo hecho > " + otra;
+    despachar(42, texto);
+    EXPECT_EQ(leer(otra), "hecho");
+    std::remove(otra.c_str());
+}
+
 TEST_F(Despacho, SistemaWithNoCommandStartsThePlayersShell) {
     std::string dir = ::testing::TempDir();
     std::string shell = dir + "tlv_shell_falso.sh";
