@@ -7,7 +7,7 @@
 // key.  SIGTERM and SIGHUP end the game through FinDeEntrada at the next
 // read, with the terminal given back in its normal state.  A window smaller
 // than 80 x 25 shows a request for a larger one and the game waits until it
-// grows.
+// grows.  Ctrl-L paints the screen again.
 
 #include <memory>
 #include <string>
