@@ -68,7 +68,9 @@ int main(int argc, char** argv) {
     } catch (const tlv::SalidaDelPrograma& s) {
         estado = s.estado;
     } catch (const plat::FinDeEntrada&) {
-        tlv::cierra_script_si_activo();
+        // The input ended (or a signal said so): the transcript is closed as
+        // it stands; only a confirmed FIN writes its closing line.
+        tlv::cerrar_script();
         estado = 0;
     }
     fe->terminar();
