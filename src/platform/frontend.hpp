@@ -24,6 +24,9 @@ public:
     // runs, and takes it again afterwards.
     virtual void suspender() {}
     virtual void reanudar() {}
+    // Between the two: lets the player read what a command wrote before
+    // the game's screen covers it again.
+    virtual void esperar_tras_comando() {}
     // Gives the terminal back for good; safe to call more than once.
     virtual void terminar() {}
     // What the screen shows now is the program's last word (the farewell,

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "platform/utf8.hpp"
 
 namespace plat {
@@ -72,13 +74,20 @@ int PlainKeyboard::getch() {
 std::string PlainKeyboard::leer_linea() {
     if (fin_) throw FinDeEntrada();
     if (antes_de_leer_) antes_de_leer_();
+    // One byte at a time, straight from the descriptor: nothing past the
+    // line is taken from the input, so a program run with SISTEMA, or a new
+    // run of the game, reads on exactly where this line ends.
     std::string linea;
-    int c;
     bool alguno = false;
-    while ((c = std::fgetc(in_)) != EOF) {
+    const int fd = fileno(in_);
+    for (;;) {
+        char c;
+        ssize_t n = ::read(fd, &c, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
         alguno = true;
         if (c == '\n') break;
-        linea.push_back(static_cast<char>(c));
+        linea.push_back(c);
     }
     if (!alguno) {
         fin_ = true;

@@ -32,6 +32,9 @@ int ejecutar_comando(const std::string& texto) {
         }
         estado = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     }
+    // A shell is left by the player when done; a single command's output
+    // would vanish at once under the game's screen.
+    if (!texto.empty()) frontend().esperar_tras_comando();
     frontend().reanudar();
     return estado;
 }

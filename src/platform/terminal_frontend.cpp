@@ -141,6 +141,7 @@ public:
     void reanudar() override;
     void terminar() override;
     void conservar_pantalla_al_salir() override { conservar_ = true; }
+    void esperar_tras_comando() override;
     bool iniciar(std::string& error);
 
     // Waits up to the time (negative: for ever) for keys; true when one is
@@ -283,6 +284,9 @@ bool TerminalFrontend::iniciar(std::string& error) {
 }
 
 void TerminalFrontend::pintar_todo() {
+    // In a taller window the 80 x 25 screen stands at the bottom, so that
+    // the prompt is on the terminal's last row, where a player looks for it.
+    const int dy = LINES > FILAS ? LINES - FILAS : 0;
     for (int r = 1; r <= FILAS; ++r)
         for (int c = 1; c <= COLUMNAS; ++c) {
             const Celda& cel = console_.celda(c, r);
@@ -302,9 +306,9 @@ void TerminalFrontend::pintar_todo() {
             wchar_t w[2] = {static_cast<wchar_t>(cel.ch), L'\0'};
             cchar_t cc;
             setcchar(&cc, w, a, par, nullptr);
-            mvadd_wch(r - 1, c - 1, &cc);
+            mvadd_wch(r - 1 + dy, c - 1, &cc);
         }
-    move(console_.wherey() - 1, console_.wherex() - 1);
+    move(console_.wherey() - 1 + dy, console_.wherex() - 1);
 }
 
 void TerminalFrontend::pintar_aviso() {
@@ -525,6 +529,18 @@ void TerminalFrontend::reanudar() {
     // A Ctrl-C meant for the program the player ran is not the game's.
     g_interrupcion = 0;
     atender_ventana();
+}
+
+void TerminalFrontend::esperar_tras_comando() {
+    if (!suspendido_) return;
+    escribir_todo("\n[Pulsa Intro para volver a Talvino]");
+    // The terminal is in its normal mode here: the line is read as typed.
+    char c;
+    for (;;) {
+        ssize_t n = ::read(STDIN_FILENO, &c, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || c == '\n') break;
+    }
 }
 
 void TerminalFrontend::terminar() {

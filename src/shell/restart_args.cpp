@@ -1,7 +1,5 @@
 #include "shell/restart_args.hpp"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <optional>
 
@@ -20,7 +18,8 @@ bool en_proceso = true;
 
 bool lanzar_de_verdad(const std::vector<std::string>& argumentos) {
     std::fflush(stdout);
-    if (!devolver_entrada_no_leida(stdin)) return false;
+    // The plain front end reads its input without reading ahead, so the new
+    // run goes on from the very next line, whatever standard input is.
     plat::reejecutar(argumentos);
     return false;
 }
@@ -47,17 +46,6 @@ void fijar_lanzador(Lanzador lanzador) { lanzador_propio = std::move(lanzador); 
 bool lanzar_de_nuevo(const std::vector<std::string>& argumentos) {
     if (lanzador_propio) return lanzador_propio(argumentos);
     return lanzar_de_verdad(argumentos);
-}
-
-bool devolver_entrada_no_leida(std::FILE* entrada) {
-    const int fd = ::fileno(entrada);
-    if (fd < 0 || ::isatty(fd)) return true;
-    // ftell counts what the stream has handed out, not what it has read
-    // from the file; on a pipe it fails, and what sits in the stream's
-    // buffer cannot be given back.
-    const long leido = std::ftell(entrada);
-    if (leido < 0) return false;
-    return ::lseek(fd, static_cast<off_t>(leido), SEEK_SET) == static_cast<off_t>(leido);
 }
 
 void permitir_reinicio_en_proceso(bool permitir) { en_proceso = permitir; }

@@ -26,13 +26,6 @@ using Lanzador = std::function<bool(const std::vector<std::string>&)>;
 void fijar_lanzador(Lanzador lanzador);
 bool lanzar_de_nuevo(const std::vector<std::string>& argumentos);
 
-// Before the process is replaced, the lines it has read ahead from a file
-// on standard input must be given back, or the new run would never see
-// them: the file offset is put back where the reader really is.  False
-// when that is impossible (a pipe), and the caller then restarts without
-// replacing the process.  A terminal needs nothing.
-bool devolver_entrada_no_leida(std::FILE* entrada);
-
 // Whether a new game may be started inside this process when the program
 // cannot be started again (tests turn it off to reach the final refusal).
 void permitir_reinicio_en_proceso(bool permitir);

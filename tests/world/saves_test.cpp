@@ -21,6 +21,7 @@
 
 #include "platform/files.hpp"
 #include "platform/memory_frontend.hpp"
+#include "platform/plain_frontend.hpp"
 #include "screen/text_output.hpp"
 #include "shell/exit.hpp"
 #include "shell/game.hpp"
@@ -694,24 +695,20 @@ TEST_F(Saves, TheEndingScreenHasItsColoursAndTheMenuWaitsWithTheCursorHidden) {
     EXPECT_FALSE(plat::existe_fichero("FINALTLV.SAV"));
 }
 
-TEST_F(Saves, UnreadInputOnAFileIsGivenBackBeforeANewRun) {
-    escribir("entrada.txt", std::vector<u8>{'u', 'n', 'o', '\n', 'd', 'o', 's', '\n'});
-    std::FILE* f = std::fopen("entrada.txt", "r");
-    ASSERT_NE(f, nullptr);
-    char linea[16];
-    ASSERT_NE(std::fgets(linea, sizeof linea, f), nullptr);  // the stream has read it all
-    EXPECT_TRUE(devolver_entrada_no_leida(f));
-    char resto[16] = {};
-    EXPECT_EQ(::read(::fileno(f), resto, sizeof resto), 4);
-    EXPECT_STREQ(resto, "dos\n");
-    std::fclose(f);
-
+TEST_F(Saves, PlainInputLeavesTheRestOfItsInputForANewRun) {
+    // What a new run (or a SISTEMA command) would read next is exactly the
+    // line after the one the game took.
     int p[2];
     ASSERT_EQ(::pipe(p), 0);
-    std::FILE* tubo = ::fdopen(p[0], "r");
-    EXPECT_FALSE(devolver_entrada_no_leida(tubo)) << "a pipe cannot be rewound";
-    std::fclose(tubo);
+    ASSERT_EQ(::write(p[1], "uno\ndos\n", 8), 8);
     ::close(p[1]);
+    std::FILE* tubo = ::fdopen(p[0], "r");
+    plat::PlainKeyboard kb(tubo, nullptr, true);
+    EXPECT_EQ(kb.leer_linea(), "uno");
+    char resto[16] = {};
+    EXPECT_EQ(::read(p[0], resto, sizeof resto), 4);
+    EXPECT_STREQ(resto, "dos\n");
+    std::fclose(tubo);
 }
 
 }  // namespace
