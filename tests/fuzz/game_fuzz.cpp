@@ -1,0 +1,73 @@
+// Random command lines through whole turns of the game: whatever a player
+// types, in whatever order, the game answers without crashing, looping or
+// touching memory it should not.  Commands that would run a program are
+// left out, and the game never starts a new run of itself here.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "characters/random.hpp"
+#include "platform/keyboard.hpp"
+#include "platform/memory_frontend.hpp"
+#include "shell/exit.hpp"
+#include "shell/game.hpp"
+#include "shell/restart_args.hpp"
+#include "world/state.hpp"
+
+namespace {
+
+bool peligrosa(std::string linea) {
+    for (char& c : linea)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return linea.find("sistem") != std::string::npos;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static plat::MemoryFrontend* fe = [] {
+        auto* f = new plat::MemoryFrontend();
+        f->set_plano(true);
+        f->instalar();
+        tlv::fijar_lanzador([](const std::vector<std::string>&) { return false; });
+        tlv::permitir_reinicio_en_proceso(false);
+        return f;
+    }();
+    if (size < 2) return 0;
+    tlv::reiniciar_estado();
+    tlv::fijar_semilla(data[0]);
+    fe->limpiar_salida();
+
+    // The first byte seeds the dice, the second picks where the hero
+    // starts, so that every place's rules get their share of commands.
+    tlv::localidad() = static_cast<tlv::u8>(1 + data[1] % tlv::NUM_LOCALIDADES);
+    tlv::g.inventario[0] = 103;
+    tlv::g.inventario[27] = 148;
+    std::string entrada(reinterpret_cast<const char*>(data + 2), size - 2);
+    std::size_t inicio = 0;
+    int lineas = 0;
+    while (inicio < entrada.size() && lineas < 64) {
+        std::size_t fin = entrada.find('\n', inicio);
+        if (fin == std::string::npos) fin = entrada.size();
+        std::string linea = entrada.substr(inicio, fin - inicio);
+        inicio = fin + 1;
+        if (peligrosa(linea)) continue;
+        fe->teclas().linea(linea);
+        ++lineas;
+    }
+    try {
+        for (;;) tlv::turno();
+    } catch (const plat::FinDeEntrada&) {
+    } catch (const tlv::SalidaDelPrograma&) {
+    }
+    // Drain what a question left unread.
+    while (!fe->teclas().vacio()) {
+        try {
+            fe->teclas().leer_linea();
+        } catch (const plat::FinDeEntrada&) {
+            break;
+        }
+    }
+    return 0;
+}
