@@ -43,7 +43,7 @@ void rescate_del_arbol() {
     M(1).loc = 11;
     texto_y_pausa(
         "De repente oyes un grito a tus espaldas: \"¡Aguanta, muchacho, que ya voy!\". Es Höltz, el leñador, "
-        "que llega corriendo con su hacha de leñador entre las manos. Sin pararse a pensarlo se lanza contra "
+        "que llega corriendo con el hacha en alto. Sin pensárselo dos veces, se lanza contra "
         "el árbol guerrero y, a fuerza de hachazos, lo deja hecho astillas en un abrir y cerrar de ojos.");
     escribir_texto(
         "Höltz se limpia el sudor de la frente y te dice: \"Ya es el cuarto bicho de estos que me cargo esta "
@@ -71,7 +71,7 @@ void despertar_de_la_espada() {
     static constexpr std::array<std::string_view, 7> pasajes = {
         "De pronto la espada de la Muerte comienza a brillar en tus manos con una luz blanca y fría, cada vez "
         "más intensa, que llena la caverna de sombras alargadas.",
-        "El ogro, ciego de furia, descarga otra vez su maza contra ti. Apenas consigues apartarte: el golpe "
+        "El ogro, ciego de furia, descarga otra vez su maza contra ti. No logras apartarte a tiempo: el golpe "
         "te alcanza en el hombro y un dolor agudo te recorre el brazo entero.",
         "Sientes miedo, un miedo como nunca antes habías sentido. Pero poco a poco el miedo deja paso al odio: "
         "odio hacia la bestia que se llevó a Dina y que ha llenado de terror tu tierra.",
@@ -81,7 +81,7 @@ void despertar_de_la_espada() {
         "te lanzas sobre él.",
         "La hoja de la espada atraviesa la escamosa piel del ogro y se hunde hasta la empuñadura en su "
         "corazón. El monstruo lanza un bramido espantoso y se desploma a tus pies.",
-        "La luz de la espada se apaga. Caes de rodillas, exhausto: el poder de la espada parece haberse "
+        "La luz de la espada se apaga. Caes de rodillas, exhausto: su poder parece haberse "
         "llevado consigo hasta la última de tus fuerzas.",
     };
     for (auto p : pasajes) texto_y_pausa(p);
@@ -109,9 +109,10 @@ void mensaje_muerte(int t) {
         break;
     case 7:
         escribir_texto(
-            "El indígena cae al suelo, vencido. Cuando alzas el arma para rematarlo ves sus ojos suplicantes y "
-            "decides perdonarle la vida. La gente de la tribu, admirada, te lleva a una tienda donde unas "
-            "mujeres curan tus heridas con ungüentos y te regalan un frasco de Laths.");
+            "El indígena cae al suelo, vencido. Cuando alzas el arma para rematarlo, ves sus ojos suplicantes y "
+            "decides perdonarle la vida. La gente de la tribu, admirada, te lleva a una choza donde unas "
+            "mujeres curan tus heridas con ungüentos y te regalan un frasco de Laths. Después te dejan "
+            "marchar hacia el norte.");
         recupera(g.jugador[J::pvida_max]);
         g.inventario[8] = EN_MOCHILA;
         M(8).loc = 15;
@@ -141,9 +142,9 @@ void mensaje_muerte(int t) {
     case 12:
         texto_y_pausa("Oyes pasos detrás tuyo...");
         texto_y_pausa(
-            "Son los vecinos de Jattan, con el alcalde a la cabeza. Te dan las gracias por haber librado al "
-            "pueblo de esos seres, curan tus heridas y el alcalde te entrega una bolsa de monedas como "
-            "recompensa. Después te acompañan de vuelta a la ciudad.");
+            "Son los vecinos de Jattan, con el alcalde a la cabeza. Te dan las gracias por haber librado a la "
+            "ciudad de esos seres, curan tus heridas y el alcalde te entrega una bolsa de monedas como "
+            "recompensa. Después te acompañan hasta la calle Fuego del Sur.");
         recupera(3);
         inc_monedas(14);
         localidad() = 24;
@@ -159,8 +160,8 @@ void mensaje_muerte(int t) {
         break;
     case 15:
         escribir_texto(
-            "La criatura se desploma sin vida. En ese instante la niebla que llena la sala cambia de color y "
-            "se vuelve más espesa, y una extraña inquietud se apodera de ti.");
+            "La criatura se desploma sin vida. En ese instante la niebla que asoma por la puerta cambia de "
+            "color y se vuelve más espesa, y una extraña inquietud se apodera de ti.");
         break;
     case 16:
         escribir_texto("El muy cobarde yace muerto en el suelo. Un indeseable menos en este mundo.");
@@ -176,8 +177,9 @@ void mensaje_muerte(int t) {
         break;
     case 19:
         escribir_texto(
-            "El jefe de los saqueadores cae de rodillas y, con su último aliento, murmura: \"Maldito... seas... "
-            "Nunca debí... dejar la guardia de Jattan...\". Después se derrumba sin vida.");
+            "El jefe de los saqueadores cae de rodillas y, con su último aliento, murmura: \"Nunca debí... "
+            "dejar la guardia de Jattan... Quédate mi espada... y dale mejor uso...\". Después se derrumba sin "
+            "vida, con el espadón a tus pies.");
         g.ctrl[12] = 6;
         g.inventario[28] = EN_LOCALIDAD + 54;
         break;
@@ -193,7 +195,7 @@ void mensaje_muerte(int t) {
     case 24:
         texto_y_pausa(
             "La caverna entera empieza a temblar y grandes columnas de piedra se desploman a tu alrededor. "
-            "\"¡Corred, corred todos!\", gritas, y salís a toda prisa por la puerta del sur.");
+            "\"¡Corred, corred todos!\", gritas, y salís a toda prisa por la salida del sur.");
         llevar_a(65);
         break;
     default: break;

@@ -76,7 +76,7 @@ inline constexpr std::array<std::string_view, 26> descr_moviles = {
     "parpadean jamás.",
     // 13 mendigo
     "Es un pobre mendigo de barba rala y cara sucia, vestido con unos "
-    "harapos que apenas le cubren del frío. Está muy delgado y tiene "
+    "harapos que apenas lo protegen del frío. Está muy delgado y tiene "
     "las manos huesudas, pero sus ojos siguen con mucha atención todo "
     "lo que pasa a su alrededor.",
     // 14 pulpo
@@ -101,8 +101,8 @@ inline constexpr std::array<std::string_view, 26> descr_moviles = {
     // 18 saqueador
     "Es un saqueador corpulento y mal afeitado, con una espada mellada "
     "y una sonrisa cruel. Como sus compañeros, vive de asaltar a la "
-    "gente indefensa en los caminos, y no parece tener ningún "
-    "escrúpulo.",
+    "gente indefensa en los caminos, y se le nota que disfruta con "
+    "ello.",
     // 19 jefe saqueador
     "Es el jefe de la banda, un hombre de mediana edad, curtido y de "
     "mirada fría, con una armadura de cuero reforzada. Empuña con ambas "
@@ -112,7 +112,7 @@ inline constexpr std::array<std::string_view, 26> descr_moviles = {
     "Es el capitán de la guardia personal del ogro, un goblin flaco y "
     "encorvado de piel verdosa, orejas puntiagudas y dientes afilados. "
     "Lleva un látigo en el cinturón y unas ropas tan sucias que se "
-    "huelen antes de verlas.",
+    "huelen antes de verse.",
     // 21 guardia goblin
     "Es uno de los guardianes de los prisioneros, un goblin enorme, "
     "tan alto y ancho como un hombre fornido, con los brazos llenos de "
@@ -120,8 +120,8 @@ inline constexpr std::array<std::string_view, 26> descr_moviles = {
     "carne asada.",
     // 22 guardia goblin
     "Es el guardián encargado de las celdas, un goblin gigantesco, de "
-    "cuello de toro y mirada estúpida, tan alto y ancho como un hombre "
-    "fornido. Viste un jubón de cuero con los bolsillos abultados.",
+    "cuello de toro y mirada estúpida, que abulta casi el doble que tú. "
+    "Viste un jubón de cuero con los bolsillos abultados.",
     // 23 dina
     "Dina es una joven de Wina, de piel morena y ojos oscuros, a la "
     "que conoces desde siempre. Los meses de cautiverio le han dejado "

@@ -49,7 +49,7 @@ inline constexpr std::string_view texto_ocioso =
     "decidimos que sí, que puede, y así nació el ogro alado que se lleva a Dina. El primer programa "
     "que escribimos apenas entendía diez verbos y se colgaba cada vez que alguien intentaba coger "
     "algo que no estaba allí. Poco a poco el analizador fue creciendo hasta entender más de cien "
-    "palabras, y con él creció el mundo: primero Wina y su posada, después el bosque y la tribu, más "
+    "palabras, y con él creció el mundo: primero, Wina y la bruja, después el bosque y la tribu, más "
     "tarde el Camino Viejo, Jattan, Nritis, las grutas y el río, y por último la guarida del ogro. "
     "Cada localidad se escribió, se borró y se volvió a escribir al menos tres veces. El sistema de "
     "combate en tiempo real fue la parte que más dolores de cabeza nos dio. En las primeras "
@@ -62,8 +62,8 @@ inline constexpr std::string_view texto_ocioso =
     "contestamos que tuviera paciencia. Hoy es uno de los momentos favoritos de quienes han jugado, "
     "así que esperamos que tú también lo disfrutes cuando llegue. Hubo también noches enteras "
     "dedicadas a pelearse con el juego de las piedras de la posada, a decidir cuántas monedas debía "
-    "costar una espada o a discutir si el posadero debía ser amable o gruñón. Ganó gruñón, por "
-    "supuesto. Y hubo un día, que todavía recordamos con horror, en que un disco estropeado se llevó "
+    "costar una espada o a discutir si el posadero debía ser amable o gruñón. Ganó amable, por "
+    "muy poco. Y hubo un día, que todavía recordamos con horror, en que un disco estropeado se llevó "
     "por delante dos semanas de trabajo y tuvimos que reescribir de memoria todas las conversaciones "
     "de Srinik. Otra anécdota: el nombre de la Zelmarion salió de un juego de palabras que ya nadie "
     "recuerda, escrito en una servilleta de la cafetería donde nos reuníamos los sábados. La "
@@ -89,10 +89,11 @@ inline constexpr std::string_view linea_credito_inicio = "Una aventura conversac
 
 // HISTORIA: how it all began, six paragraphs.
 inline constexpr std::string_view texto_historia =
-    "   Naciste en Wina, una aldea de casas bajas y tejados de paja a la orilla del bosque, donde "
+    "   Naciste en Wina, una aldea de casas bajas y tejados de paja cerca de la Roja Llanura, donde "
     "los días se parecen tanto unos a otros que los ancianos los cuentan por cosechas y no por años. "
-    "Tu padre murió cuando eras niño y fue el posadero quien te enseñó a partir leña, a cuidar del "
-    "fuego y a escuchar con paciencia las historias de los viajeros que pasaban por la posada camino "
+    "Tu padre, el herrero de la aldea, murió siendo tú un muchacho, y fue el posadero quien "
+    "te enseñó a partir leña, a cuidar del "
+    "fuego y a escuchar las historias de los viajeros que pasaban por la posada camino "
     "de Jattan.\n"
     "   De aquellas historias aprendiste más que de cualquier maestro. Hablaban de magos que "
     "habitaban torres de cristal, de tribus que vivían en lo más hondo del bosque, de grutas por "
@@ -100,17 +101,17 @@ inline constexpr std::string_view texto_historia =
     "forjada para un héroe que nunca llegó a nacer. Tú escuchabas en silencio, sentado junto a la "
     "chimenea, y soñabas con caminos que jamás pensaste recorrer.\n"
     "   Pero en Wina había algo que te importaba más que todas las leyendas juntas: Dina. Crecisteis "
-    "juntos, corriendo entre los árboles y bañándoos en el lago cuando el verano apretaba. Con los "
+    "juntos, corriendo entre los árboles y bañándoos en el río cuando el verano apretaba. Con los "
     "años la amistad se convirtió en otra cosa, algo que ninguno de los dos se atrevía a nombrar, "
     "aunque toda la aldea lo sabía y sonreía al veros pasar.\n"
     "   Una noche sin luna un rugido despertó a la aldea entera. Una sombra enorme, con unas alas de "
     "cuero que tapaban las estrellas, descendió sobre la casa de Dina. Era un ogro alado, una "
     "criatura que nadie en Wina había visto fuera de los cuentos. Cuando los hombres salieron con "
-    "antorchas y horcas ya era tarde: el monstruo se alejaba hacia el norte llevando a Dina entre "
+    "antorchas y horcas, ya era tarde: el monstruo se alejaba hacia el norte llevando a Dina entre "
     "sus garras, y sus gritos se perdieron en la oscuridad.\n"
     "   Al día siguiente el consejo de la aldea se reunió en la posada. Los viejos hablaron mucho y "
     "decidieron poco; nadie quería enfrentarse a algo así, y los más prudentes dijeron que había que "
-    "dar a Dina por perdida. Tú no dijiste nada. Pasaron los meses sin que nadie hiciera nada, hasta "
+    "dar a Dina por perdida. Tú callaste. Pasaron los meses sin que nadie moviera un dedo, hasta "
     "que una tarde, mirando el cuchillo de tu padre colgado en la pared, comprendiste que, si nadie "
     "iba a buscarla, tendrías que hacerlo tú.\n"
     "   Esa misma noche esperaste a que la aldea se durmiera. Metiste en la mochila lo poco que "
@@ -130,8 +131,8 @@ inline constexpr std::string_view texto_como =
     "salir de casa, y es mejor que así sea. El programa ocupa algo más de doscientos kilobytes, de "
     "los que la mayor parte son textos: descripciones, conversaciones y respuestas para casi "
     "cualquier cosa que se te ocurra teclear. El analizador entiende más de cien verbos, el mundo "
-    "tiene setenta y cinco localidades, treinta y cuatro objetos y veintiséis personajes, y cada uno "
-    "de ellos tiene algo que decir si le preguntas por lo que debes. Durante todo ese tiempo el "
+    "tiene setenta y cinco localidades, treinta y cuatro objetos y veintiséis personajes, y cada "
+    "personaje tiene algo que decir si le preguntas por lo que debes. Durante todo ese tiempo el "
     "trabajo tuvo siempre música de fondo: mucho rock de los setenta para las noches largas de "
     "programación, bandas sonoras de películas de aventuras para escribir las descripciones del "
     "bosque y de las grutas, y algún disco de música celta que acabó metido, sin que nadie lo "
@@ -152,11 +153,11 @@ inline constexpr std::array<std::string_view, 5> escena_raton = {
     "abajo. Todo da vueltas a tu alrededor y, cuando por fin se detiene, el mundo se ha vuelto "
     "enorme: estás encogido en el suelo, cubierto de pelo, con una cola larga y unos bigotes que "
     "tiemblan. Frente a ti, tu propio cuerpo te mira desde lo alto con una sonrisa que no es la "
-    "tuya. Antes de que puedas huir te agarra, te mete en una jaula de mimbre y la cierra. Luego da "
+    "tuya. Antes de que puedas huir, te agarra, te mete en una jaula de mimbre y la cierra. Luego da "
     "un par de pasos vacilantes y se desploma en el suelo como un saco.",
     "Pasan los días. Desde la jaula ves tu cuerpo tendido, respirando despacio, sin moverse. Nadie "
     "viene, y tú sobrevives royendo las migas que encuentras entre los barrotes. Al fin, una mañana, "
-    "tu viejo cuerpo se incorpora, se frota los ojos y se acerca a la jaula. \"Lo siento, muchacho\", "
+    "tu propio cuerpo se incorpora, se frota los ojos y se acerca a la jaula. \"Lo siento, muchacho\", "
     "dice con tu voz, \"no había otro modo\". Después abre la jaula, cierra los ojos y empieza a "
     "entonar un cántico lento y grave.",
     "Despiertas tumbado en el suelo. Te miras las manos: son tus manos, con sus cinco dedos y sin "
@@ -168,7 +169,7 @@ inline constexpr std::array<std::string_view, 5> escena_raton = {
     "que puedas imaginar, me convirtió en lo que viste cuando descubrió que yo conocía sus planes. "
     "Durante años no pude hacer otra cosa que esconderme y esperar. Necesitaba un cuerpo humano para "
     "lanzar un hechizo de primer orden, el único capaz de devolverme mi forma, y el tuyo llegó a mi "
-    "alcance. Te pido perdón por habértelo tomado prestado sin preguntar; créeme que no había otra "
+    "alcance. Te pido perdón por habértelo tomado prestado sin preguntar; créeme, no había otra "
     "manera.\" Srinik se levanta, rebusca en un cofre y vuelve con un anillo de plata entre los "
     "dedos. \"Toma, es para ti. Este anillo se calienta cuando el peligro anda cerca; escúchalo y "
     "quizá llegues a viejo. A cambio te pido un favor: el archimago Flarix guardaba un libro de "
@@ -182,7 +183,7 @@ inline constexpr std::string_view creditos_programador = "El Cronista de Wina";
 inline constexpr std::array<std::string_view, 9> creditos_testeadores = {
     "Brannok, el bebedor de la posada",
     "Höltz, el leñador",
-    "El posadero de Wina",
+    "Linua, la mujer del leñador",
     "El armero",
     "Durhy",
     "El jefe de la tribu",
@@ -211,8 +212,8 @@ inline constexpr std::array<std::string_view, 2> creditos_despedida = {
 // Row 18 of the second page; they take turns.
 inline constexpr std::array<std::string_view, 3> creditos_enlaces = {
     "Noticias del juego: en el tablón de anuncios de la posada de Wina",
-    "Pistas y soluciones: pregunta al mendigo del Camino Viejo",
-    "Otras aventuras: en la biblioteca de la torre de Flarix",
+    "Pistas y soluciones: pregunta al mendigo de Jattan",
+    "Otras aventuras: en la biblioteca de la casa de Flarix",
 };
 
 // The signature under the fatal error, 37 blanks in.

@@ -58,7 +58,7 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "vuelve a la bifurcación cercana a tu pueblo.",
     // 7 Camino
     "Sigues un camino de tierra que cruza la Roja Llanura de oeste a "
-    "este. A medida que avanzas, la tierra rojiza va cediendo su lugar a "
+    "este. A medida que avanzas, la tierra rojiza va cediendo el paso a "
     "la hierba y el bosque se hace cada vez más cercano. Al este ya se "
     "distingue una casita de madera junto a los primeros árboles, y hacia "
     "el oeste el camino regresa al cruce.",
@@ -186,9 +186,9 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "instalaba el mercadillo. En otros tiempos la gente solía inundar "
     "estas calles y se podía encontrar casi de todo, y siempre a buen "
     "precio; hoy sólo quedan los armazones vacíos de algunos puestos, "
-    "unos toldos rasgados y el recuerdo. Hacia el norte la calle lleva a "
-    "la salida norte de la ciudad y hacia el sur regresa a la entrada del "
-    "Camino Viejo; hacia el oeste se encuentra la armería.",
+    "unos toldos rasgados y el recuerdo. Hacia el norte, la calle lleva a "
+    "la salida norte de la ciudad; hacia el sur vuelve al extremo sur, "
+    "adonde llega el Camino Viejo, y hacia el oeste queda la armería.",
     // 26 Frente a la posada
     "Estás frente a la posada de Jattan, un edificio de dos plantas con "
     "las paredes desconchadas y un tejado al que le faltan bastantes "
@@ -268,18 +268,17 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     // 37 En el interior del pozo
     "Te encuentras en el fondo del pozo, en una estancia mucho más amplia "
     "de lo que cabría esperar. Una extraña niebla de gases luminosos "
-    "flota a media altura y tiñe todo de tonos cambiantes. Las paredes "
+    "flota a media altura y lo tiñe todo de tonos cambiantes. Las paredes "
     "están desnudas, totalmente desprovistas de adornos, y justo enfrente "
     "de ti hay una puerta estrecha, con forma de elipse exagerada, que "
-    "brilla con un brillo nada natural. El extremo de la cuerda flota por "
-    "encima de tu cabeza.",
+    "despide un brillo nada natural. El extremo de la cuerda parece "
+    "flotar por encima de tu cabeza.",
     // 38 Sala intemporal
     "Estás en una sala donde el tiempo parece haberse detenido. No se oye "
     "el menor ruido, el aire está inmóvil y la luz no parece venir de "
     "ninguna parte. En el centro se alza un altar de roca negra lleno de "
     "runas grabadas. En las paredes se abren unas ventanas a través de "
-    "las cuales se observan parajes muy diferentes, como si cada una "
-    "diera a un lugar distinto del mundo.\n"
+    "las cuales se observan parajes muy diferentes entre sí.\n"
     "A tu espalda está la puerta brillante por la que has entrado, la "
     "única salida de la sala.",
     // 39 Ruinas de Nritis
@@ -308,8 +307,8 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "hacia el oeste las ruinas.",
     // 43 Dentro del almacén de Nritis
     "Te encuentras en el interior del almacén. Este lugar debió de servir "
-    "para guardar el grano en los tiempos de prosperidad, pero aquellos "
-    "tiempos pasaron y ahora todo está muy abandonado. El suelo está "
+    "para guardar el grano en los tiempos de prosperidad, pero aquella "
+    "época pasó y ahora todo está muy abandonado. El suelo está "
     "cubierto de cajas de madera, amontonadas en pilas o tiradas de "
     "cualquier manera. Por el portón abierto entra algo de luz desde el "
     "exterior.",
@@ -340,8 +339,8 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     // 48 En las grutas
     "El corredor termina aquí, inundado en parte por el agua que se ha "
     "ido filtrando a través de la roca. El suelo está lleno de charcos y "
-    "el aire huele a humedad y a cosas muertas. Las paredes se juntan en "
-    "un muro de piedra que no deja pasar más allá, de modo que sólo "
+    "el aire huele a humedad y a cosas muertas. Las paredes se cierran en "
+    "un muro de roca que impide seguir adelante, de modo que sólo "
     "puedes volver hacia el sur.",
     // 49 En las grutas
     "Te encuentras en un túnel que asciende en suave pendiente hacia el "
@@ -369,12 +368,12 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "Hace algún tiempo aquí se recogían los troncos que la corriente "
     "traía río abajo, pero ahora es un paraje desolado, donde sólo quedan "
     "restos de pequeñas embarcaciones hundidos en el barro. Las aguas "
-    "siguen raudas hacia el sur, hacia el lejano mar. Hacia el este parte "
+    "siguen raudas hacia el sur, camino del lejano mar. Hacia el este parte "
     "un sendero cubierto de musgo.",
     // 53 Sendero tapizado
     "Caminas por un sendero tapizado de un musgo verde y mullido que "
     "amortigua tus pasos. A un lado y a otro crecen helechos y arbustos, "
-    "y muy cerca se percibe la proximidad de las aguas del Mer. Hacia el "
+    "y se percibe la proximidad de las aguas del Mer. Hacia el "
     "este, un poco más allá, queda la casa de Srinik; hacia el oeste, el "
     "sendero baja hasta la orilla del río.",
     // 54 Camino Viejo
@@ -456,9 +455,9 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "oeste se abre otra sala, de la que llega olor a comida, y al sur "
     "queda el laberinto de corredores.",
     // 68 Comedor
-    "Te encuentras en el comedor de los guardianes de la caverna. Ocupa "
-    "el centro de la sala una gran mesa de madera tosca, con bancos a los "
-    "lados, sobre la que hay dispuestas abundantes viandas y vino. Huele "
+    "Te encuentras en el comedor de los guardianes de la caverna. En el "
+    "centro de la sala hay una gran mesa de madera tosca, rodeada de "
+    "bancos y cubierta de abundantes viandas y vino. Huele "
     "a pollo asado y a humo de antorcha. En la pared oeste hay una puerta "
     "de madera con una barra de hierro vertical, y hacia el este se "
     "vuelve a la gran estancia.",

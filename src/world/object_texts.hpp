@@ -31,8 +31,7 @@ inline constexpr std::array<std::string_view, 34> descr_objetos = {
     // 3 piñones en una bolsita
     "Una bolsita de tela, atada con un cordel, llena de piñones "
     "gigantes del bosque. Te la preparó con mucho cariño la mujer del "
-    "leñador. Son sabrosos y alimentan bastante, y hay tantos que te "
-    "durarán un buen tiempo.",
+    "leñador. Son sabrosos y alimentan bastante.",
     // 4 hacha
     "Una gran hacha de leñador, de mango largo y gastado por el uso y "
     "con el filo bien afilado. Pesa lo suyo y está hecha para partir "
@@ -66,7 +65,7 @@ inline constexpr std::array<std::string_view, 34> descr_objetos = {
     "Un yelmo de plata finamente labrado, el que fue de Brannok. Sobre "
     "la frente lleva la figura de un búho con los ojos muy abiertos, "
     "tan bien hecho que cuesta creer que no vaya a echar a volar de un "
-    "momento a otro. Es ligero para ser de metal.",
+    "momento a otro. Pesa lo suyo, como buena pieza de metal.",
     // 11 cota de cuero
     "Una cota de cuero curtido, reforzada con tachuelas en los hombros "
     "y en el pecho. Es ligera y práctica, y no estorba al moverse, "
@@ -103,7 +102,7 @@ inline constexpr std::array<std::string_view, 34> descr_objetos = {
     "perteneció al archimago Flarix. Tiene pegada en un costado una "
     "etiqueta escrita con letra elegante.",
     // 19 tapón
-    "Un tapón de corcho pequeño y redondo, del que se usa para cerrar "
+    "Un tapón de corcho pequeño y redondo, de los que se usan para cerrar "
     "frascos. Es del tamaño justo para taponar un agujero de un par de "
     "centímetros.",
     // 20 concha
@@ -151,7 +150,7 @@ inline constexpr std::array<std::string_view, 34> descr_objetos = {
     // 29 ropa del guardián
     "La ropa del guardián goblin: un jubón de cuero grasiento y unos "
     "calzones raídos, todo lleno de manchas. Huele fatal, pero con ella "
-    "puesta cualquiera de lejos te tomaría por uno de ellos.",
+    "puesta, de lejos, cualquiera te tomaría por uno de ellos.",
     // 30 llave oxidada
     "Una llave de hierro grande y tosca, cubierta de óxido. Es de las "
     "que abren cerrojos pesados, como los de una puerta de prisión.",
