@@ -120,7 +120,7 @@ inline constexpr std::array<std::string_view, 26> descr_moviles = {
     "carne asada.",
     // 22 guardia goblin
     "Es el guardián encargado de las celdas, un goblin gigantesco, de "
-    "cuello de toro y mirada estúpida, que abulta casi el doble que tú. "
+    "cuello de toro y mirada estúpida, grande como un armario. "
     "Viste un jubón de cuero con los bolsillos abultados.",
     // 23 dina
     "Dina es una joven de Wina, de piel morena y ojos oscuros, a la "
@@ -131,12 +131,12 @@ inline constexpr std::array<std::string_view, 26> descr_moviles = {
     // 24 ogro
     "Es el terrorífico ogro alado, un monstruo de más de dos metros "
     "con el cuerpo cubierto de escamas negruzcas. Sus alas de reflejos "
-    "plateados lo mantienen suspendido sobre el suelo, de su cabeza "
+    "plateados lo mantienen suspendido sobre el suelo; de su cabeza "
     "salen dos cuernos de plata y blande una enorme maza de guerra. "
     "Sólo verlo te hiela la sangre.",
     // 25 soldado
     "Es uno de los últimos soldados de la guardia de Jattan, un hombre "
-    "joven y serio, de porte marcial. Lleva una coraza algo abollada "
+    "joven y de aire despreocupado. Lleva una coraza algo abollada "
     "con el símbolo real grabado en el pecho y una lanza que sujeta "
     "con firmeza.",
 };

@@ -136,7 +136,7 @@ inline constexpr std::string_view texto_como =
     "trabajo tuvo siempre música de fondo: mucho rock de los setenta para las noches largas de "
     "programación, bandas sonoras de películas de aventuras para escribir las descripciones del "
     "bosque y de las grutas, y algún disco de música celta que acabó metido, sin que nadie lo "
-    "pidiera, en el ambiente de Wina y de su posada. Si has llegado hasta aquí tecleando XYZZY, ya "
+    "pidiera, en el ambiente de Jattan y de su posada. Si has llegado hasta aquí tecleando XYZZY, ya "
     "sabes que eres de los nuestros. Nos encantaría conocer tus impresiones sobre el juego: lo que "
     "te ha gustado y lo que no, dónde te has quedado atascado, qué respuestas te han hecho reír y "
     "cuáles te han dejado frío. Cualquier comentario nos ayudará a que la segunda parte sea mejor "

@@ -161,14 +161,14 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "distinguen los tejados de Jattan y unas pocas columnas de humo que "
     "se elevan de sus chimeneas. Hacia el sur, la calzada se pierde en "
     "dirección a la Roja Llanura. A los lados del camino sólo hay "
-    "matorrales secos y alguna que otra piedra desprendida de la vieja "
-    "calzada.",
+    "matorrales secos y alguna que otra piedra desprendida del viejo "
+    "empedrado.",
     // 23 Extremo sur de Jattan
     "Estás en el extremo sur de Jattan, donde el Camino Viejo se "
     "convierte en la calle principal de la ciudad. Un letrero de madera "
     "con el nombre de la ciudad da la bienvenida a los viajeros. Jattan "
     "fue en otros tiempos una ciudad próspera, pero la mayoría de sus "
-    "edificios son ahora casas medio derruidas y manchadas por el azote "
+    "edificios son ahora casas medio derruidas y castigadas por el azote "
     "del viento, y apenas se ve gente por las calles.\n"
     "Hacia el norte se llega a la antigua zona comercial; hacia el este "
     "se levanta la posada, y hacia el oeste se abre la calle Fuego del "
@@ -199,7 +199,7 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "ciudad.",
     // 27 Frente a la armería
     "Te encuentras frente a la armería de Jattan. A diferencia del resto "
-    "de la ciudad, el edificio está conservado impecablemente: su fachada "
+    "de la ciudad, el edificio se conserva impecable: su fachada "
     "parece recién encalada y brilla bajo el sol, y hasta los marcos de "
     "las ventanas lucen una mano de pintura nueva. Puedes entrar en la "
     "armería, ir hacia el sur, a la calle Fuego del Sur, o hacia el este, "
@@ -314,7 +314,7 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "exterior.",
     "",  // 44 Gruta
     // 45 Túnel
-    "Avanzas por un túnel muy estrecho, excavado por el agua en la roca a "
+    "Avanzas por un túnel muy angosto, excavado por el agua en la roca a "
     "lo largo de los siglos. La luz arranca destellos húmedos de las "
     "paredes, que en este lugar se estrechan hasta límites insospechados; "
     "aun así, puedes avanzar o retroceder. Del norte llega el sonido de "
@@ -357,7 +357,7 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "atracadero.",
     // 51 Atracadero Norte
     "Estás en el Atracadero Norte, a orillas del río Mer, cuyas aguas "
-    "bajan caudalosas hacia el sur. Antaño desde aquí se arrojaban al río "
+    "bajan caudalosas hacia el sur. Antaño, desde aquí se arrojaban al río "
     "los troncos recién talados y se botaban las barcas, pero hoy las "
     "pocas barcas que quedan yacen medio podridas en el barro o "
     "resquebrajadas sobre la orilla. Los postes del embarcadero se "
@@ -365,7 +365,7 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "camino lleva hacia el sur, a la entrada de las grutas.",
     // 52 Atracadero Sur
     "Te encuentras en el Atracadero Sur, en la orilla este del río Mer. "
-    "Hace algún tiempo aquí se recogían los troncos que la corriente "
+    "Hace algún tiempo, aquí se recogían los troncos que la corriente "
     "traía río abajo, pero ahora es un paraje desolado, donde sólo quedan "
     "restos de pequeñas embarcaciones hundidos en el barro. Las aguas "
     "siguen raudas hacia el sur, camino del lejano mar. Hacia el este parte "
@@ -419,7 +419,7 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "Estás en un laberinto de corredores estrechos y tortuosos, excavados "
     "en la roca viva. Todos parecen iguales: las mismas paredes húmedas, "
     "el mismo suelo irregular, la misma oscuridad que la luz del frasco "
-    "apenas consigue apartar. Los pasillos se bifurcan hacia el norte, el "
+    "apenas consigue apartar. Los pasillos se ramifican hacia el norte, el "
     "sur, el este y el oeste, y pronto pierdes el sentido de la "
     "orientación.",
     // 62 Laberinto de Corredores

@@ -33,8 +33,8 @@ inline constexpr std::array<std::string_view, 34> descr_objetos = {
     "gigantes del bosque. Te la preparó con mucho cariño la mujer del "
     "leñador. Son sabrosos y alimentan bastante.",
     // 4 hacha
-    "Una gran hacha de leñador, de mango largo y gastado por el uso y "
-    "con el filo bien afilado. Pesa lo suyo y está hecha para partir "
+    "Una gran hacha de leñador, de mango largo y gastado por el uso, y "
+    "con un filo que corta como una navaja. Pesa lo suyo y está hecha para partir "
     "troncos, no para la guerra. En el mango alguien ha grabado con "
     "una navaja una pequeña H.",
     // 5 semilla
@@ -59,7 +59,7 @@ inline constexpr std::array<std::string_view, 34> descr_objetos = {
     // 9 jarra de cerveza
     "Una jarra grande de barro cocido, con el asa algo desportillada, "
     "en la que el posadero de El Mulo Cojo sirve su cerveza casera. "
-    "Huele a cebada y a lúpulo, y el posadero no está dispuesto a "
+    "Huele a cebada y a lúpulo, y su dueño no está dispuesto a "
     "dejar que te la lleves de la posada.",
     // 10 yelmo de plata
     "Un yelmo de plata finamente labrado, el que fue de Brannok. Sobre "
