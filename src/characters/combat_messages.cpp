@@ -46,7 +46,7 @@ void rescate_del_arbol() {
         "que llega corriendo con el hacha en alto. Sin pensárselo dos veces, se lanza contra "
         "el árbol guerrero y, a fuerza de hachazos, lo deja hecho astillas en un abrir y cerrar de ojos.");
     escribir_texto(
-        "Höltz se limpia el sudor de la frente y te dice: \"Ya es el cuarto bicho de estos que me cargo esta "
+        "Höltz se limpia el sudor de la frente y te dice: \"Ya es el cuarto bicho de éstos que me cargo esta "
         "semana. Cada día hay más por el bosque, así que ándate con ojo, muchacho.\"");
     M(6).loc = 0;
     gana_experiencia(2);

@@ -104,18 +104,18 @@ inline constexpr std::string_view texto_historia =
     "juntos, corriendo entre los árboles y bañándoos en el río cuando el verano apretaba. Con los "
     "años la amistad se convirtió en otra cosa, algo que ninguno de los dos se atrevía a nombrar, "
     "aunque toda la aldea lo sabía y sonreía al veros pasar.\n"
-    "   Una noche sin luna un rugido despertó a la aldea entera. Una sombra enorme, con unas alas de "
+    "   Una noche sin luna, un rugido despertó a la aldea entera. Una sombra enorme, con unas alas de "
     "cuero que tapaban las estrellas, descendió sobre la casa de Dina. Era un ogro alado, una "
     "criatura que nadie en Wina había visto fuera de los cuentos. Cuando los hombres salieron con "
     "antorchas y horcas, ya era tarde: el monstruo se alejaba hacia el norte llevando a Dina entre "
     "sus garras, y sus gritos se perdieron en la oscuridad.\n"
-    "   Al día siguiente el consejo de la aldea se reunió en la posada. Los viejos hablaron mucho y "
+    "   Al día siguiente, el consejo de la aldea se reunió en la posada. Los viejos hablaron mucho y "
     "decidieron poco; nadie quería enfrentarse a algo así, y los más prudentes dijeron que había que "
     "dar a Dina por perdida. Tú callaste. Pasaron los meses sin que nadie moviera un dedo, hasta "
     "que una tarde, mirando el cuchillo de tu padre colgado en la pared, comprendiste que, si nadie "
     "iba a buscarla, tendrías que hacerlo tú.\n"
     "   Esa misma noche esperaste a que la aldea se durmiera. Metiste en la mochila lo poco que "
-    "tenías, cerraste la puerta sin hacer ruido y saliste a la noche con el corazón en la garganta. "
+    "tenías, cerraste la puerta sin hacer ruido y saliste al camino con el corazón en la garganta. "
     "No sabías adónde ibas ni cómo se lucha contra un ogro, pero sabías que no podías quedarte. Y "
     "así, sin más armas que tu valor y sin más guía que las leyendas del posadero, empezó todo...";
 
@@ -140,7 +140,7 @@ inline constexpr std::string_view texto_como =
     "sabes que eres de los nuestros. Nos encantaría conocer tus impresiones sobre el juego: lo que "
     "te ha gustado y lo que no, dónde te has quedado atascado, qué respuestas te han hecho reír y "
     "cuáles te han dejado frío. Cualquier comentario nos ayudará a que la segunda parte sea mejor "
-    "que esta. Gracias por jugar, y hasta la próxima aventura.\n                                      "
+    "que ésta. Gracias por jugar, y hasta la próxima aventura.\n                                      "
     "            Sol-Vandera";
 
 // The mouse scene, five texts with a pause after each of the first four.
@@ -157,7 +157,7 @@ inline constexpr std::array<std::string_view, 5> escena_raton = {
     "un par de pasos vacilantes y se desploma en el suelo como un saco.",
     "Pasan los días. Desde la jaula ves tu cuerpo tendido, respirando despacio, sin moverse. Nadie "
     "viene, y tú sobrevives royendo las migas que encuentras entre los barrotes. Al fin, una mañana, "
-    "tu propio cuerpo se incorpora, se frota los ojos y se acerca a la jaula. \"Lo siento, muchacho\", "
+    "tu cuerpo se incorpora, se frota los ojos y se acerca a la jaula. \"Lo siento, muchacho\", "
     "dice con tu voz, \"no había otro modo\". Después abre la jaula, cierra los ojos y empieza a "
     "entonar un cántico lento y grave.",
     "Despiertas tumbado en el suelo. Te miras las manos: son tus manos, con sus cinco dedos y sin "
@@ -166,12 +166,12 @@ inline constexpr std::array<std::string_view, 5> escena_raton = {
     "de cariño y de culpa.",
     "\"No te asustes, no voy a hacerte ningún daño\", dice la anciana. \"Me llamo Srinik, y hasta hace "
     "muy poco era yo quien vivía en el cuerpo de ese ratón. Sator, un mago negro más poderoso de lo "
-    "que puedas imaginar, me convirtió en lo que viste cuando descubrió que yo conocía sus planes. "
+    "que puedas imaginar, me convirtió en ratón cuando descubrió que yo conocía sus planes. "
     "Durante años no pude hacer otra cosa que esconderme y esperar. Necesitaba un cuerpo humano para "
     "lanzar un hechizo de primer orden, el único capaz de devolverme mi forma, y el tuyo llegó a mi "
     "alcance. Te pido perdón por habértelo tomado prestado sin preguntar; créeme, no había otra "
     "manera.\" Srinik se levanta, rebusca en un cofre y vuelve con un anillo de plata entre los "
-    "dedos. \"Toma, es para ti. Este anillo se calienta cuando el peligro anda cerca; escúchalo y "
+    "dedos. \"Toma, es para ti. Este anillo se calienta cuando el peligro anda cerca; hazle caso y "
     "quizá llegues a viejo. A cambio te pido un favor: el archimago Flarix guardaba un libro de "
     "magia que Sator anda buscando. Si lo encuentras antes que él, tráemelo. Con ese libro podré "
     "hacerle frente, y puede que también ayudarte a encontrar lo que tú buscas.\"",
