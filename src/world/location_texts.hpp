@@ -14,10 +14,10 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "Estás junto a la vieja arcada de madera que marca la salida norte de "
     "Wina, el pueblo que te vio nacer. La madera, carcomida y agujereada "
     "por muchos sitios, aún muestra unas letras bien grandes pintadas en "
-    "negro que dicen 'Wina'. A tus espaldas, al sur, quedan las casas de "
+    "negro que dicen 'Wina'. Al sur quedan las casas de "
     "tu pueblo, donde ya nadie te espera con los brazos abiertos.\n"
     "Desde que el ogro alado se llevó a Dina hace ya algunos meses, nada "
-    "ha vuelto a ser igual para ti. Ante ti, hacia el norte, parte un "
+    "ha vuelto a ser igual para ti. Hacia el norte parte un "
     "camino de tierra que se aleja entre campos yermos: el único rumbo "
     "que te queda por tomar.",
     // 2 Bifurcación
@@ -137,9 +137,9 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "amenazador. El sendero sigue hacia el norte y hacia el sur.",
     // 18 Extremo norte del bosque
     "Estás en el extremo norte del bosque. Aquí los árboles terminan de "
-    "golpe y ante ti se extienden campos abiertos bajo un cielo azul que "
-    "ninguna nube surca. A lo lejos, hacia el norte, un camino se aleja "
-    "del bosque en dirección a unas montañas. A tus espaldas, al sur, el "
+    "golpe y, hacia el norte, se extienden campos abiertos bajo un cielo "
+    "azul que ninguna nube surca. A lo lejos, un camino se aleja del "
+    "bosque en dirección a unas montañas. Al sur, el "
     "bosque se levanta como una muralla verde y sombría.",
     "",  // 19 Camino al norte del bosque
     // 20 Camino Viejo
