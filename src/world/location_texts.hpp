@@ -96,8 +96,8 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "parece guardar el paso hacia el norte. Su forma te recuerda a la del "
     "ogro alado que te arrebató a Dina: las alas desplegadas, los brazos "
     "poderosos y unos ojos que parecen seguirte allí donde vas.\n"
-    "A su alrededor la espesura es tan densa que sólo puedes avanzar "
-    "hacia el norte, dejando atrás la estatua, o regresar hacia el sur.",
+    "A su alrededor la espesura es tan densa que sólo puedes seguir "
+    "hacia el norte, más allá de la estatua, o hacia el sur.",
     // 13 Sendero perdido en el bosque
     "Sigues un sendero casi perdido entre la vegetación. Los matorrales y "
     "el sotabosque han ido recuperando, a lo largo de los siglos, el "
