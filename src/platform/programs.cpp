@@ -1,5 +1,6 @@
 #include "platform/programs.hpp"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,16 @@ int ejecutar_comando(const std::string& texto) {
     std::fflush(stdout);
     pid_t pid = ::fork();
     if (pid == 0) {
+        // When the game's input is a script, its lines are the game's: the
+        // command (or the shell) gets no input of its own instead of
+        // swallowing the lines that follow.
+        if (!::isatty(STDIN_FILENO)) {
+            int nulo = ::open("/dev/null", O_RDONLY);
+            if (nulo >= 0) {
+                ::dup2(nulo, STDIN_FILENO);
+                ::close(nulo);
+            }
+        }
         if (texto.empty()) {
             const char* sh = std::getenv("SHELL");
             if (!sh || !*sh) sh = "/bin/sh";

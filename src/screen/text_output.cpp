@@ -86,7 +86,28 @@ void mensaje_sistema(std::string_view texto) {
     con.clreol();
     std::string s(texto);
     for (std::size_t i = 0; (i = s.find("%%", i)) != std::string::npos; ++i) s.erase(i, 1);
-    con.cputs(s);
+    // A line longer than the screen is broken at its last blank, as the
+    // narrative is, instead of in the middle of a word.
+    std::u32string t = plat::decodificar(s);
+    std::size_t inicio = 0;
+    while (inicio < t.size()) {
+        std::size_t fin = t.find(U'\n', inicio);
+        if (fin == std::u32string::npos) fin = t.size();
+        while (fin - inicio > 80) {
+            std::size_t corte = t.rfind(U' ', inicio + 79);
+            if (corte == std::u32string::npos || corte < inicio) {
+                escribir_trozo(con, std::u32string_view(t.data() + inicio, 80));
+                inicio += 80;
+            } else {
+                escribir_trozo(con, std::u32string_view(t.data() + inicio, corte - inicio));
+                con.putch(U'\n');
+                inicio = corte + 1;
+            }
+        }
+        escribir_trozo(con, std::u32string_view(t.data() + inicio, fin - inicio));
+        if (fin < t.size()) con.putch(U'\n');
+        inicio = fin + 1;
+    }
     con.putch(U'\n');
 }
 

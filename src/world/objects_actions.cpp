@@ -329,7 +329,8 @@ void dar(std::string& texto) {
     }
     if (reacciona_dar(i, k)) return;
     std::string a = capitalizar(a_mas_art(mv.articulo));
-    std::string quien(mv.nombre);
+    // A proper name (no article) keeps its capital in mid-sentence.
+    std::string quien = mv.articulo.empty() ? capitalizar(mv.nombre) : std::string(mv.nombre);
     bool plural = k == PINONES || k == 22 || k == 31;
     decir(formato(plural ? "%s%s no le interesan tus %s." : "%s%s no le interesa tu %s.", a.c_str(), quien.c_str(),
                   nombre(k).c_str()));

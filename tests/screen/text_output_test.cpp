@@ -104,6 +104,16 @@ TEST_F(Writer, TextIsGreenAndTheAttributeIsRestored) {
     EXPECT_EQ(fe.console().celda(1, 2).attr & 0x0F, color::CIAN);
 }
 
+TEST_F(Writer, LongSystemLinesBreakAtABlank) {
+    mensaje_sistema(std::string(70, 'a') + " bbbbbbbbbbbbbbb\nuno  dos");
+    EXPECT_EQ(fe.console().fila(1), std::string(70, 'a'));
+    EXPECT_EQ(fe.console().fila(2), "bbbbbbbbbbbbbbb");
+    EXPECT_EQ(fe.console().fila(3), "uno  dos");
+    EXPECT_EQ(fe.console().wherey(), 4);
+    mensaje_sistema("");
+    EXPECT_EQ(fe.console().wherey(), 5);
+}
+
 TEST_F(Writer, TwentyTwoLinesDoNotPauseTwentyThreeDo) {
     // No key queued: a pause would end the input.
     EXPECT_NO_THROW(escribir_texto(lineas(22)));

@@ -568,6 +568,9 @@ TEST_F(Objetos, GivingSomethingNobodyWants) {
     EXPECT_EQ(por_defecto(DA, "al posadero"), "No sé qué es lo que quieres darle.\n");
     g.inventario[4] = 120;
     EXPECT_EQ(por_defecto(DA, "hacha al posadero"), "No tienes ese objeto.\n");
+    // A proper name keeps its capital in mid-sentence.
+    g.moviles[4].loc = 74;
+    EXPECT_EQ(por_defecto(DA, "daga a brannok"), "A Brannok no le interesa tu daga.\n");
     g.moviles[3].loc = 26;
     EXPECT_EQ(por_defecto(DA, "daga al posadero"), "No está aquí.\n");
 }
