@@ -378,7 +378,8 @@ void TerminalFrontend::atender_senales() {
     if (g_ventana) atender_ventana();
     if (g_interrupcion) {
         g_interrupcion = 0;
-        if (!pequena_) cola.push_back(TECLA_CTRL_C);
+        if (pequena_) throw FinDeEntrada();
+        cola.push_back(TECLA_CTRL_C);
     }
 }
 
@@ -441,7 +442,12 @@ void TerminalFrontend::recoger_teclas() {
         wint_t w = 0;
         int r = get_wch(&w);
         if (r == ERR) break;
-        if (pequena_) continue;  // the game is held until the window grows
+        if (pequena_) {
+            // The game is held until the window grows; Ctrl-C still lets
+            // the player leave, since no question can be shown.
+            if (r == OK && w == 3) throw FinDeEntrada();
+            continue;
+        }
         leidas.emplace_back(r, w);
     }
     auto es = [&](std::size_t i, auto prueba) {

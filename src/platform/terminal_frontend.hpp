@@ -23,7 +23,7 @@ inline constexpr int TECLA_CTRL_C = 3;
 // The message shown while the window is too small.
 inline constexpr const char* AVISO_VENTANA_PEQUENA =
     "Talvino necesita una ventana de al menos 80 x 25 caracteres.";
-inline constexpr const char* AVISO_VENTANA_PEQUENA_2 = "Agranda la ventana para seguir jugando.";
+inline constexpr const char* AVISO_VENTANA_PEQUENA_2 = "Agranda la ventana, o pulsa Ctrl-C para salir.";
 
 // Takes over the terminal; nullptr (and a reason) when it cannot.
 std::unique_ptr<Frontend> crear_terminal(bool monocromo, Clock& reloj, std::string& error);

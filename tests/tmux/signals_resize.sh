@@ -57,6 +57,17 @@ esperar_fin
 terminal_restaurado
 limpiar_sesion
 
+# While the window is too small, Ctrl-C still leaves the game.
+T -u new-session -d -s juego -x 60 -y 20 \
+    "cd '$DIR' && LANG=C.UTF-8 LC_ALL=C.UTF-8 '$BIN' /P --seed=1; echo \$? > '$DIR/estado'; sleep 120"
+T set-option -t juego status off >/dev/null
+esperar_texto "Ctrl-C para salir" || fallo "the small-window message does not say how to leave"
+teclas C-c
+esperar_fin
+[ "$(cat "$DIR/estado")" = 0 ] || fallo "exit status $(cat "$DIR/estado") after Ctrl-C in a small window"
+terminal_restaurado
+limpiar_sesion
+
 # A TERM with no description on this machine still gives a game; a
 # terminal that cannot place the cursor is refused with a clear reason.
 T -u new-session -d -s juego -x 80 -y 25 \
