@@ -10,6 +10,10 @@ namespace tlv {
 // Schedules the first move of every living wanderer (new game, loaded
 // game).
 void inicializa_moviles();
+// The game stood still for some seconds (a window too small to play in):
+// the next moves, the next combat round and the stones opponent's next
+// move come that much later.
+void aplazar_horarios(int segundos);
 // Next move of a wanderer: its period, give or take five seconds.
 void actualizar_pmov(int i);
 // The scheduler, called on every pass of the prompt's wait.

@@ -233,6 +233,7 @@ private:
 }  // namespace
 
 void actividad_del_mundo(const std::u32string& linea, std::size_t cursor) {
+    aplazar_horarios(plat::frontend().tomar_segundos_retenidos());
     movimientos();
     if (g.combate == 0) return;
     std::int32_t ahora = plat::reloj().segundos();

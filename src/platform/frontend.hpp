@@ -27,6 +27,9 @@ public:
     // Between the two: lets the player read what a command wrote before
     // the game's screen covers it again.
     virtual void esperar_tras_comando() {}
+    // Whole seconds the game was held (a window too small to play in) since
+    // the last call; the world's schedules are put off by as much.
+    virtual int tomar_segundos_retenidos() { return 0; }
     // Gives the terminal back for good; safe to call more than once.
     virtual void terminar() {}
     // What the screen shows now is the program's last word (the farewell,

@@ -160,6 +160,24 @@ private:
 
     bool monocromo_;
     Clock& reloj_;
+    // While the window is too small the game is held: when it started, and
+    // how long it has lasted that nobody has asked about yet.
+    std::int32_t retenido_desde_ = 0;
+    int segundos_retenidos_ = 0;
+    void fijar_pequena(bool p) {
+        if (p && !pequena_) retenido_desde_ = reloj_.segundos();
+        if (!p && pequena_) segundos_retenidos_ += reloj_.segundos() - retenido_desde_;
+        pequena_ = p;
+    }
+
+public:
+    int tomar_segundos_retenidos() override {
+        int s = segundos_retenidos_;
+        segundos_retenidos_ = 0;
+        return s;
+    }
+
+private:
     bool activo_ = false;
     bool suspendido_ = false;
     bool conservar_ = false;
@@ -279,7 +297,7 @@ bool TerminalFrontend::iniciar(std::string& error) {
     std::atexit(restaurar_al_salir);
     g_terminate_anterior = std::set_terminate(restaurar_y_abortar);
 
-    pequena_ = LINES < FILAS || COLS < COLUMNAS;
+    fijar_pequena(LINES < FILAS || COLS < COLUMNAS);
     return true;
 }
 
@@ -361,7 +379,7 @@ void TerminalFrontend::atender_ventana() {
     winsize ws{};
     if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
         resizeterm(ws.ws_row, ws.ws_col);
-    pequena_ = LINES < FILAS || COLS < COLUMNAS;
+    fijar_pequena(LINES < FILAS || COLS < COLUMNAS);
     clear();
     version_pintada_ = ~0ull;
     forma_puesta_ = -1;

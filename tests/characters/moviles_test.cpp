@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "characters/moviles_table.hpp"
 #include "characters/random.hpp"
 #include "platform/memory_frontend.hpp"
 #include "world/state.hpp"
@@ -464,3 +465,27 @@ TEST_F(Moviles, TwoThievesTheFirstWordPresentWins) {
 }
 
 }  // namespace
+
+namespace tlv {
+namespace {
+
+TEST(Horarios, AHeldGamePutsOffEveryScheduleByAsMuch) {
+    reiniciar_estado();
+    for (auto& m : g.moviles) m.pmov = 1000;
+    g.moviles[pj::CERVATILLO].pvida = 0;  // dead: no longer moves
+    g.combate = 2;
+    g.pasalto = 500;
+    g.ctrl2[8] = 4;
+    aplazar_horarios(7);
+    EXPECT_EQ(g.moviles[pj::HOLTZ].pmov, 1007);
+    EXPECT_EQ(g.moviles[pj::SOLDADO].pmov, 1007);
+    EXPECT_EQ(g.moviles[pj::CERVATILLO].pmov, 1000);
+    EXPECT_EQ(g.moviles[pj::BRANNOK].pmov, 1007);
+    EXPECT_EQ(g.moviles[pj::POSADERO].pmov, 1000);  // not a wanderer: a slot of its own
+    EXPECT_EQ(g.pasalto, 507);
+    aplazar_horarios(0);
+    EXPECT_EQ(g.pasalto, 507);
+}
+
+}  // namespace
+}  // namespace tlv
