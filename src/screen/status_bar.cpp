@@ -1,5 +1,6 @@
 #include "screen/status_bar.hpp"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/frontend.hpp"
@@ -44,15 +45,6 @@ EsquemaBarra esquema_barra(int color) {
     return e;
 }
 
-int puntos_posibles() {
-    int total = 0;
-    for (int i = 1; i <= 72; ++i) {
-        int v = g.puntos[static_cast<std::size_t>(i)];
-        total += v > 100 ? v - 100 : v;
-    }
-    return total;
-}
-
 std::string texto_barra_de_estado(int loc, int estilo, int n, int x, int v, int m, int p, int t) {
     switch (estilo) {
     case 1: return numeros("%75d/%3d", p, t);
@@ -74,8 +66,8 @@ std::string texto_barra_de_estado(int loc, int estilo, int n, int x, int v, int 
 void mostrar_barra_de_estado(int loc, int estilo, int color, int nivel, int experiencia, int pvida,
                              int pvida_max) {
     if (estilo == 0 || plat::frontend().plano()) return;
-    int p = puntos_aventura();
-    int t = puntos_posibles();
+    std::uint16_t t = 0, p = 0;
+    puntos_aventura(t, p);
     auto& con = plat::pantalla();
     EsquemaBarra e = esquema_barra(color);
     con.gotoxy(1, 2);

@@ -27,7 +27,4 @@ struct EsquemaBarra {
 };
 EsquemaBarra esquema_barra(int color);
 
-// The most adventure points the game can give.
-int puntos_posibles();
-
 }  // namespace tlv

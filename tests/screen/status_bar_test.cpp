@@ -79,8 +79,6 @@ TEST_F(Barra, SchemesShowBrightBackgroundsAsDarkOnes) {
     }
 }
 
-TEST_F(Barra, PossiblePointsOfANewGame) { EXPECT_EQ(puntos_posibles(), 136); }
-
 TEST_F(Barra, DrawnOnRowTwoInTheSchemeWithTheCursorLeftOnRowTwentyFive) {
     fe.console().gotoxy(10, 12);
     mostrar_barra_de_estado(1, 9, 7, 1, 0, 20, 20);
