@@ -24,7 +24,7 @@ int analizar(std::string linea, std::string& texto) {
             eliminar_articulos(texto);
             return v.accion;
         }
-    return ACCION_DESCONOCIDA;
+    return ac::DESCONOCIDA;
 }
 
 int parser(std::string& texto) { return analizar(editar_linea(), texto); }

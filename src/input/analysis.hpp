@@ -6,7 +6,7 @@
 namespace tlv {
 
 // Reads one line at the prompt and analyses it: the action code (or
-// ACCION_DESCONOCIDA) and, in `texto`, the command text.
+// ac::DESCONOCIDA) and, in `texto`, the command text.
 int parser(std::string& texto);
 
 // The analysis alone, on a line already edited.
