@@ -93,7 +93,9 @@ void despachar(int accion, std::string& texto) {
     if (respuesta != NO_TE_ENTIENDO) escenario(texto);
 
     if (!manejado) {
-        if (accion == ac::MATA) {
+        // A place that has answered the attack itself has said all there
+        // is to say: the attack command would answer a second time.
+        if (accion == ac::MATA && respuesta == NO_TE_ENTIENDO) {
             manejado = matar_movil(texto) != 0;
         } else if (ac::es_brujula(accion)) {
             int d = destino(accion, localidad());
