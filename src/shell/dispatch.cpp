@@ -36,7 +36,7 @@ bool llamar_a_holtz(const std::string& texto) {
     } else {
         escribir_texto("Llamas a Höltz...");
         mas();
-        escribir_texto("\nEl leñador ha llegado.\nHötz te dice: ¿Qué es lo que quieres muchacho?");
+        escribir_texto("\nEl leñador ha llegado.\nHöltz te dice: \"¿Qué es lo que quieres, muchacho?\"");
         holtz.loc = static_cast<u8>(loc);
     }
     return true;

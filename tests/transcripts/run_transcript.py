@@ -117,6 +117,9 @@ def parse(path):
                 custom_args = line[5:].split()
             elif line.startswith("save:"):
                 words = line[5:].split()
+                # The game keeps only letters and digits of a name.
+                if not re.fullmatch(r"[a-z0-9]+", words[0]):
+                    raise ValueError(f"save name {words[0]!r}: use lower-case letters and digits only")
                 saves.append((words[0], save_changes(words[1:])))
             elif line.startswith("exit:"):
                 status = int(line[5:].strip())
