@@ -111,7 +111,7 @@ void jugar(const Opciones& o) {
     g.inventario[0] = 103;
     g.inventario[27] = 148;
     if (!o.partida.empty())
-        carga(o.partida);
+        carga(texto_de_orden(o.partida));
     else
         mostrar_inicio();
     for (;;) turno();
