@@ -1,5 +1,7 @@
 #include "platform/terminal_frontend.hpp"
 
+#include "platform/palette.hpp"
+
 #ifndef _XOPEN_SOURCE_EXTENDED
 #define _XOPEN_SOURCE_EXTENDED 1
 #endif
@@ -54,10 +56,6 @@ void al_recibir_senal(int s) {
     }
     errno = guardado;
 }
-
-// PC colour number to curses colour number.
-constexpr short CURSES_DE_PC[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
-                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // Cursor shapes by DECSCUSR where the terminal has it: the PC's blinking
 // underline for the normal cursor and a blinking block for insert mode.
@@ -150,6 +148,9 @@ public:
     std::deque<int> cola;
 
 private:
+    // The colour pair of a text colour on a background: one for each of
+    // the 16 x 8, or 8 x 8 where the bright half is drawn in bold.
+    int numero_de_par(int fg, int bg) const { return 1 + (paleta_ == Paleta::ocho ? fg & 7 : fg) * 8 + bg; }
     void pintar_todo();
     void pintar_aviso();
     void poner_cursor();
@@ -182,7 +183,8 @@ private:
     bool suspendido_ = false;
     bool conservar_ = false;
     void escribir_pantalla_final();
-    bool colores16_ = false;
+    Paleta paleta_ = Paleta::ocho;
+    bool colores_ = false;
     bool pequena_ = false;
     bool decscusr_ = false;
     std::string cursor_de_siempre_;  // the terminal's own cursor shape
@@ -270,13 +272,13 @@ bool TerminalFrontend::iniciar(std::string& error) {
     ensenar_variantes_de_teclas();
     if (!monocromo_ && has_colors()) {
         start_color();
-        colores16_ = COLORS >= 16 && COLOR_PAIRS >= 129;
+        colores_ = true;
+        if (COLOR_PAIRS >= 129) paleta_ = COLORS >= 256 ? Paleta::c256 : COLORS >= 16 ? Paleta::dieciseis : Paleta::ocho;
         for (int fg = 0; fg < 16; ++fg)
             for (int bg = 0; bg < 8; ++bg) {
-                int par = 1 + (colores16_ ? fg : (fg & 7)) * 8 + bg;
+                int par = numero_de_par(fg, bg);
                 if (par >= COLOR_PAIRS) continue;
-                short cf = static_cast<short>(CURSES_DE_PC[fg & 7] + ((colores16_ && fg >= 8) ? 8 : 0));
-                init_pair(static_cast<short>(par), cf, CURSES_DE_PC[bg]);
+                init_pair(static_cast<short>(par), en_terminal(paleta_, fg).color, en_terminal(paleta_, bg).color);
             }
     }
     const char* ss = tigetstr(const_cast<char*>("Ss"));
@@ -311,13 +313,13 @@ void TerminalFrontend::pintar_todo() {
             int fg = cel.attr & 0x0F, bg = (cel.attr >> 4) & 0x07;
             attr_t a = A_NORMAL;
             short par = 0;
-            if (monocromo_ || !has_colors()) {
+            if (!colores_) {
                 if (fg >= 8) a |= A_BOLD;
                 if (bg != 0) a |= A_REVERSE;
             } else {
-                int p = 1 + (colores16_ ? fg : (fg & 7)) * 8 + bg;
+                int p = numero_de_par(fg, bg);
                 par = static_cast<short>(p < COLOR_PAIRS ? p : 0);
-                if (!colores16_ && fg >= 8) a |= A_BOLD;
+                if (en_terminal(paleta_, fg).negrita) a |= A_BOLD;
             }
             // Where the terminal cannot blink, the text shows steadily.
             if (cel.attr & 0x80) a |= A_BLINK;

@@ -32,8 +32,61 @@ TEST(ConsoleModel, TabsGoToTheNextStopOfEight) {
     EXPECT_EQ(c.fila(1), "ab      c               d");
     c.gotoxy(75, 2);
     c.putch(U'\t');
-    EXPECT_EQ(c.wherey(), 3);  // the last stop is the end of the row
+    // The last stop is the end of the row, where the wrap waits.
+    EXPECT_EQ(c.wherey(), 2);
+    EXPECT_EQ(c.wherex(), 80);
+    EXPECT_TRUE(c.salto_pendiente());
+    c.putch(U'x');
+    EXPECT_EQ(c.fila(3), "x");
+}
+
+TEST(ConsoleModel, TheWrapAfterColumnEightyWaitsForTheNextCharacter) {
+    Console c;
+    const std::string llena(80, 'a');
+    // A full row and its line break take one row.
+    c.cputs(llena);
+    EXPECT_EQ(c.wherex(), 80);
+    EXPECT_EQ(c.wherey(), 1);
+    c.putch(U'\n');
+    EXPECT_EQ(c.wherey(), 2);
     EXPECT_EQ(c.wherex(), 1);
+    c.cputs("b");
+    EXPECT_EQ(c.fila(1), llena);
+    EXPECT_EQ(c.fila(2), "b");
+    // Clearing while the wrap waits keeps the full row and clears the row
+    // the wrap leads to, in the colour asked for.
+    c.gotoxy(1, 3);
+    c.cputs(llena);
+    c.gotoxy(1, 4);
+    c.cputs("viejo");
+    c.gotoxy(1, 3);
+    c.cputs(llena);
+    c.textcolor(2);
+    c.clreol();
+    EXPECT_EQ(c.fila(3), llena);
+    EXPECT_EQ(c.fila(4), "viejo");
+    c.putch(U'\n');
+    EXPECT_EQ(c.fila(4), "");
+    EXPECT_EQ(c.celda(40, 4).attr & 0x0F, 2);
+    // A cursor placement, a carriage return or a backspace cancels it.
+    c.gotoxy(1, 5);
+    c.cputs(llena);
+    c.putch(U'\r');
+    c.cputs("z");
+    EXPECT_EQ(c.fila(5), "z" + llena.substr(1));
+    c.gotoxy(1, 6);
+    c.cputs(llena);
+    c.putch(U'\b');
+    c.putch(U' ');
+    EXPECT_EQ(c.fila(6), llena.substr(0, 79));
+    EXPECT_EQ(c.wherey(), 6);
+    // At the bottom the screen scrolls only when the wrap is taken.
+    c.gotoxy(1, 25);
+    c.cputs(llena);
+    EXPECT_EQ(c.fila(24), "");
+    c.putch(U'\n');
+    EXPECT_EQ(c.fila(24), llena);
+    EXPECT_EQ(c.fila(25), "");
 }
 
 TEST(ConsoleModel, ColoursClearingAndRectangles) {
@@ -80,7 +133,11 @@ TEST(PlainLines, RowChangesAndLineFeedsEndLines) {
     c.putch(U'\n');
     c.cputs(std::string(80, 'x'));
     c.cputs("tres");
-    EXPECT_EQ(out, "uno\ndos\n\n" + std::string(80, 'x') + "\ntres");
+    c.putch(U'\n');
+    c.cputs(std::string(80, 'y'));
+    c.putch(U'\n');
+    c.cputs("cuatro");
+    EXPECT_EQ(out, "uno\ndos\n\n" + std::string(80, 'x') + "\ntres\n" + std::string(80, 'y') + "\ncuatro");
 }
 
 TEST(VirtualClockTest, StartsAtNoonOfTheFirstDayOf2000AndMovesOnlyWhenTold) {
