@@ -129,4 +129,9 @@ std::string Console::fila(int row) const {
     return codificar(s);
 }
 
+int fila_prescindible(const Console& c) {
+    if (c.wherey() != FILAS && c.fila(FILAS).empty()) return FILAS;
+    return 2;
+}
+
 }  // namespace plat

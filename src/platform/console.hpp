@@ -114,4 +114,10 @@ private:
     std::uint64_t version_ = 0;
 };
 
+// The row a window of 24 rows leaves out of the 25: the bottom row when it
+// is empty and the cursor is elsewhere (the fixed screens leave it so),
+// otherwise row 2, the oldest row of the scrolling text, just under the
+// status bar and the next to scroll away.  The prompt keeps the bottom row.
+int fila_prescindible(const Console& c);
+
 }  // namespace plat

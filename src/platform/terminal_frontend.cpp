@@ -1,6 +1,7 @@
 #include "platform/terminal_frontend.hpp"
 
 #include "platform/palette.hpp"
+#include "platform/utf8.hpp"
 
 #ifndef _XOPEN_SOURCE_EXTENDED
 #define _XOPEN_SOURCE_EXTENDED 1
@@ -299,15 +300,19 @@ bool TerminalFrontend::iniciar(std::string& error) {
     std::atexit(restaurar_al_salir);
     g_terminate_anterior = std::set_terminate(restaurar_y_abortar);
 
-    fijar_pequena(LINES < FILAS || COLS < COLUMNAS);
+    fijar_pequena(LINES < FILAS_MINIMAS || COLS < COLUMNAS);
     return true;
 }
 
 void TerminalFrontend::pintar_todo() {
     // In a taller window the 80 x 25 screen stands at the bottom, so that
-    // the prompt is on the terminal's last row, where a player looks for it.
+    // the prompt is on the terminal's last row, where a player looks for it;
+    // in a window of 24 rows one row is left out.
     const int dy = LINES > FILAS ? LINES - FILAS : 0;
-    for (int r = 1; r <= FILAS; ++r)
+    const int oculta = LINES < FILAS ? fila_prescindible(console_) : 0;
+    auto en_pantalla = [&](int r) { return r - 1 + dy - (oculta != 0 && r > oculta ? 1 : 0); };
+    for (int r = 1; r <= FILAS; ++r) {
+        if (r == oculta) continue;
         for (int c = 1; c <= COLUMNAS; ++c) {
             const Celda& cel = console_.celda(c, r);
             int fg = cel.attr & 0x0F, bg = (cel.attr >> 4) & 0x07;
@@ -326,21 +331,27 @@ void TerminalFrontend::pintar_todo() {
             wchar_t w[2] = {static_cast<wchar_t>(cel.ch), L'\0'};
             cchar_t cc;
             setcchar(&cc, w, a, par, nullptr);
-            mvadd_wch(r - 1 + dy, c - 1, &cc);
+            mvadd_wch(en_pantalla(r), c - 1, &cc);
         }
-    move(console_.wherey() - 1 + dy, console_.wherex() - 1);
+    }
+    move(en_pantalla(console_.wherey()), console_.wherex() - 1);
 }
 
 void TerminalFrontend::pintar_aviso() {
     erase();
     attrset(A_NORMAL);
-    int fila = LINES / 2 - 1;
-    if (fila < 0) fila = 0;
-    mvaddnstr(fila, 0, AVISO_VENTANA_PEQUENA, COLS);
-    if (fila + 1 < LINES) mvaddnstr(fila + 1, 0, AVISO_VENTANA_PEQUENA_2, COLS);
+    // Broken to the window's width, so that no part of it is cut off.
     char tam[48];
     std::snprintf(tam, sizeof tam, "(ahora: %d x %d)", COLS, LINES);
-    if (fila + 2 < LINES) mvaddnstr(fila + 2, 0, tam, COLS);
+    std::vector<std::string> lineas;
+    for (const char* t : {AVISO_VENTANA_PEQUENA, AVISO_VENTANA_PEQUENA_2, static_cast<const char*>(tam)})
+        for (std::string& l : partir_en_lineas(t, static_cast<std::size_t>(COLS))) lineas.push_back(std::move(l));
+    int fila = (LINES - static_cast<int>(lineas.size())) / 2;
+    if (fila < 0) fila = 0;
+    for (const std::string& l : lineas) {
+        if (fila >= LINES) break;
+        mvaddstr(fila++, 0, l.c_str());
+    }
     curs_set(0);
 }
 
@@ -381,7 +392,7 @@ void TerminalFrontend::atender_ventana() {
     winsize ws{};
     if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
         resizeterm(ws.ws_row, ws.ws_col);
-    fijar_pequena(LINES < FILAS || COLS < COLUMNAS);
+    fijar_pequena(LINES < FILAS_MINIMAS || COLS < COLUMNAS);
     clear();
     version_pintada_ = ~0ull;
     forma_puesta_ = -1;

@@ -71,4 +71,27 @@ std::size_t longitud(std::string_view s) {
     return decodificar(s).size();
 }
 
+std::vector<std::string> partir_en_lineas(std::string_view s, std::size_t ancho) {
+    std::vector<std::string> lineas;
+    if (ancho == 0) return lineas;
+    std::u32string t = decodificar(s);
+    std::size_t p = 0;
+    while (p < t.size()) {
+        while (p < t.size() && t[p] == U' ') ++p;
+        if (p >= t.size()) break;
+        std::size_t fin = p + ancho;
+        // The last blank within reach, the one right after the line included.
+        std::size_t corte = t.size();
+        if (fin < t.size()) {
+            corte = t.rfind(U' ', fin);
+            if (corte == std::u32string::npos || corte <= p) corte = fin;
+        }
+        std::u32string_view trozo = std::u32string_view(t).substr(p, corte - p);
+        while (!trozo.empty() && trozo.back() == U' ') trozo.remove_suffix(1);
+        lineas.push_back(codificar(trozo));
+        p = corte;
+    }
+    return lineas;
+}
+
 }  // namespace plat

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
@@ -14,5 +15,8 @@ std::string codificar(std::u32string_view s);
 void codificar(char32_t c, std::string& out);
 // Number of characters (code points) in a UTF-8 text.
 std::size_t longitud(std::string_view s);
+// The text broken into lines of at most `ancho` characters, at blanks
+// where it can be (a word longer than a line is cut).
+std::vector<std::string> partir_en_lineas(std::string_view s, std::size_t ancho);
 
 }  // namespace plat

@@ -121,6 +121,28 @@ TEST(Utf8, MalformedBytesNeverReadPastTheEnd) {
     EXPECT_EQ(longitud("año"), 3u);
 }
 
+TEST(Utf8, LinesAreBrokenAtBlanksToAWidth) {
+    EXPECT_EQ(partir_en_lineas("Talvino necesita una ventana de al menos 80 x 24 caracteres.", 40),
+              (std::vector<std::string>{"Talvino necesita una ventana de al menos", "80 x 24 caracteres."}));
+    EXPECT_EQ(partir_en_lineas("ñañañaña ñañaña", 8), (std::vector<std::string>{"ñañañaña", "ñañaña"}));
+    EXPECT_EQ(partir_en_lineas("abcdefghij", 4), (std::vector<std::string>{"abcd", "efgh", "ij"}));
+    EXPECT_EQ(partir_en_lineas("  a  b ", 80), (std::vector<std::string>{"a  b"}));
+    EXPECT_TRUE(partir_en_lineas("", 10).empty());
+    EXPECT_TRUE(partir_en_lineas("algo", 0).empty());
+}
+
+TEST(ConsoleModel, OnTwentyFourRowsTheEmptyBottomRowOrElseRowTwoIsLeftOut) {
+    Console c;
+    c.gotoxy(1, 10);
+    EXPECT_EQ(fila_prescindible(c), 25);
+    // The prompt's row, even empty, stays: the cursor is on it.
+    c.gotoxy(1, 25);
+    EXPECT_EQ(fila_prescindible(c), 2);
+    c.cputs("TLV:>");
+    c.gotoxy(1, 10);
+    EXPECT_EQ(fila_prescindible(c), 2);
+}
+
 TEST(PlainLines, RowChangesAndLineFeedsEndLines) {
     std::string out;
     Console c;
