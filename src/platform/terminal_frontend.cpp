@@ -192,6 +192,7 @@ private:
     int forma_puesta_ = -1;
     std::uint64_t version_pintada_ = ~0ull;
     SCREEN* pantalla_ = nullptr;
+    Utf8PorBytes utf8_;
     std::unique_ptr<TerminalKeyboard> teclado_;
 };
 
@@ -468,11 +469,23 @@ void TerminalFrontend::traducir(int r, wint_t w) {
 
 void TerminalFrontend::recoger_teclas() {
     timeout(0);
+    // Bytes are read one by one and put together here: curses's own wide
+    // reading throws away the rest of what was typed after a byte that is
+    // not UTF-8.
     std::vector<std::pair<int, wint_t>> leidas;
     for (;;) {
+        int b = ::wgetch(stdscr);
+        if (b == ERR) break;
+        int r = OK;
         wint_t w = 0;
-        int r = get_wch(&w);
-        if (r == ERR) break;
+        if (b >= KEY_MIN) {
+            r = KEY_CODE_YES;
+            w = static_cast<wint_t>(b);
+        } else {
+            char32_t c = utf8_.byte(static_cast<unsigned char>(b));
+            if (c == 0) continue;  // more to come, or dropped
+            w = static_cast<wint_t>(c);
+        }
         if (pequena_) {
             // The game is held until the window grows; Ctrl-C still lets
             // the player leave, since no question can be shown.

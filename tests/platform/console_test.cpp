@@ -121,6 +121,24 @@ TEST(Utf8, MalformedBytesNeverReadPastTheEnd) {
     EXPECT_EQ(longitud("año"), 3u);
 }
 
+TEST(Utf8, KeysPutTogetherByteByByteDropABadByteAlone) {
+    const auto teclear = [](std::string_view bytes) {
+        Utf8PorBytes d;
+        std::u32string out;
+        for (char b : bytes)
+            if (char32_t c = d.byte(static_cast<unsigned char>(b))) out.push_back(c);
+        return out;
+    };
+    EXPECT_EQ(teclear("a\xff" "bcd"), U"abcd");
+    EXPECT_EQ(teclear("x\xC3\xB1y"), U"xñy");
+    // A lead byte cut short by another byte: both the lead and (being a
+    // stray continuation) the byte after are dropped; the rest arrives.
+    EXPECT_EQ(teclear("x\xC3y\x80z"), U"xyz");
+    EXPECT_EQ(teclear("\xE2\x82\xAC\xF0\x9F\x98\x80"), (std::u32string{0x20AC, 0x1F600}));
+    // Overlong forms and surrogates are not characters.
+    EXPECT_EQ(teclear("\xC0\xAFq\xED\xA0\x80r"), U"qr");
+}
+
 TEST(Utf8, LinesAreBrokenAtBlanksToAWidth) {
     EXPECT_EQ(partir_en_lineas("Talvino necesita una ventana de al menos 80 x 24 caracteres.", 40),
               (std::vector<std::string>{"Talvino necesita una ventana de al menos", "80 x 24 caracteres."}));

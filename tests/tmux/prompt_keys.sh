@@ -1,6 +1,7 @@
 # The real binary in a terminal: the status bar on the top row, the prompt
-# on the bottom row, editing keys, a function key, the history, Ctrl-C
-# asking the FIN question, and the terminal given back after FIN.
+# on the bottom row, editing keys, bad bytes among the keys, a function
+# key, the history, Ctrl-C asking the FIN question, and the terminal given
+# back after FIN.
 source "$(dirname "$0")/common.bash"
 
 arrancar --seed=1
@@ -34,6 +35,17 @@ teclas Escape 'cógela'
 esperar_fila 25 "TLV:>cogela"
 teclas Escape IC 'cógela'
 esperar_fila 25 "TLV:>cógela"
+
+# A byte that is not UTF-8 is dropped alone: the keys typed with it in the
+# same burst still arrive, accented letters among them; a character cut
+# short by another byte is dropped.
+teclas Escape
+esperar_fila 25 "TLV:>"
+T send-keys -t juego -H 61 ff 62 63 64
+esperar_fila 25 "TLV:>abcd"
+teclas Escape
+T send-keys -t juego -H 78 c3 b1 c3 79 80 7a
+esperar_fila 25 "TLV:>xñyz"
 
 # F5 runs INFO at once.
 teclas Escape F5
