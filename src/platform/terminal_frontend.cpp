@@ -610,13 +610,39 @@ void TerminalFrontend::terminar() {
 
 // The terminal's own screen comes back after endwin(), and the game's
 // last screen would vanish with the alternate one: write its rows again,
-// as plain text, on the terminal's own screen.
+// in their colours, on the terminal's own screen (plain text where the
+// game had no colours).  The black background is left to the terminal.
 void TerminalFrontend::escribir_pantalla_final() {
     int primera = 1, ultima = FILAS;
     while (ultima > 0 && console_.fila(ultima).empty()) --ultima;
     while (primera < ultima && console_.fila(primera).empty()) ++primera;
+    const auto cadena = [](const char* nombre) -> const char* {
+        const char* s = tigetstr(const_cast<char*>(nombre));
+        return s == reinterpret_cast<const char*>(-1) ? nullptr : s;
+    };
+    const char* setaf = colores_ ? cadena("setaf") : nullptr;
+    const char* setab = cadena("setab");
+    const char* sgr0 = cadena("sgr0");
+    const char* negrita = cadena("bold");
     std::string texto;
-    for (int r = primera; r <= ultima; ++r) texto += console_.fila(r) + "\n";
+    for (int r = primera; r <= ultima; ++r) {
+        std::u32string fila = decodificar(console_.fila(r));
+        int puesto = -1;
+        for (std::size_t c = 0; c < fila.size(); ++c) {
+            const int attr = console_.celda(static_cast<int>(c) + 1, r).attr & 0x7F;
+            if (setaf && sgr0 && attr != puesto) {
+                const int fg = attr & 0x0F, bg = attr >> 4;
+                texto += sgr0;
+                if (en_terminal(paleta_, fg).negrita && negrita) texto += negrita;
+                texto += tiparm(setaf, en_terminal(paleta_, fg).color);
+                if (bg != 0 && setab) texto += tiparm(setab, en_terminal(paleta_, bg).color);
+                puesto = attr;
+            }
+            codificar(fila[c], texto);
+        }
+        if (puesto >= 0) texto += sgr0;
+        texto += "\n";
+    }
     escribir_todo(texto.c_str());
 }
 

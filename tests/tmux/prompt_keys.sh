@@ -65,6 +65,12 @@ teclas S
 esperar_fin
 [ "$(cat "$DIR/estado")" = 0 ] || fallo "exit status $(cat "$DIR/estado") after FIN"
 terminal_restaurado
+# The farewell stays on the terminal's own screen in its colours: cyan and
+# light cyan, from the 256-colour table under tmux.
+T capture-pane -e -p -t juego | grep -F "De acuerdo. Volviendo a la REALIDAD" | grep -qF $'\033[38;5;37m' ||
+    fallo "the farewell lost its cyan"
+T capture-pane -e -p -t juego | grep -F "Talvino Parte I: El Poder de la Zelmarion" | grep -qF $'\033[38;5;87m' ||
+    fallo "the farewell lost its light cyan"
 
 # A terminal whose keys are not the ones its TERM describes (here tmux's
 # keys under TERM=vt100, which knows no Home, Insert or F5), started with no
