@@ -8,6 +8,7 @@ Console::Console() { cells_.fill(Celda{}); }
 
 void Console::gotoxy(int col, int row) {
     if (col < 1 || col > COLUMNAS || row < 1 || row > FILAS) return;
+    pendiente_ = limpiar_tras_salto_ = false;
     col_ = col;
     row_ = row;
     ++version_;
@@ -25,13 +26,19 @@ void Console::textbackground(int color) {
 void Console::clrscr() {
     for (auto& c : cells_) c = Celda{U' ', attr_};
     col_ = row_ = 1;
+    pendiente_ = limpiar_tras_salto_ = false;
     ++version_;
     if (observer_) observer_->borrado();
 }
 
 void Console::clreol() {
-    for (int c = col_; c <= COLUMNAS; ++c) cells_[index(c, row_)] = Celda{U' ', attr_};
     ++version_;
+    if (pendiente_) {
+        limpiar_tras_salto_ = true;
+        attr_limpieza_ = attr_;
+        return;
+    }
+    for (int c = col_; c <= COLUMNAS; ++c) cells_[index(c, row_)] = Celda{U' ', attr_};
 }
 
 void Console::scroll() {
@@ -42,10 +49,15 @@ void Console::scroll() {
 
 void Console::nueva_linea() {
     col_ = 1;
+    pendiente_ = false;
     if (row_ == FILAS)
         scroll();
     else
         ++row_;
+    if (limpiar_tras_salto_) {
+        for (int c = 1; c <= COLUMNAS; ++c) cells_[index(c, row_)] = Celda{U' ', attr_limpieza_};
+        limpiar_tras_salto_ = false;
+    }
     if (observer_) observer_->salto_de_linea();
 }
 
@@ -57,26 +69,34 @@ void Console::putch(char32_t c) {
         return;
     case U'\r':
         col_ = 1;
+        pendiente_ = limpiar_tras_salto_ = false;
         return;
     case U'\b':
-        if (col_ > 1) --col_;
+        // With the wrap pending the cursor is still on column 80, which is
+        // the column a backspace there means.
+        if (pendiente_)
+            pendiente_ = limpiar_tras_salto_ = false;
+        else if (col_ > 1)
+            --col_;
         return;
     case U'\a':
         return;
     case U'\t':
         // To the next tab stop, every eight columns, as the console driver
-        // expands it.
+        // expands it; the last stop is the end of the row.
+        if (pendiente_) nueva_linea();
         do putch(U' ');
-        while ((col_ - 1) % 8 != 0 && col_ != 1);
+        while ((col_ - 1) % 8 != 0 && !pendiente_);
         return;
     default:
         break;
     }
     if (c < 0x20 || c == 0x7F) c = U' ';
+    if (pendiente_) nueva_linea();
     cells_[index(col_, row_)] = Celda{c, attr_};
     if (observer_) observer_->escrito(col_, row_, c);
     if (col_ == COLUMNAS)
-        nueva_linea();
+        pendiente_ = true;
     else
         ++col_;
 }
@@ -107,6 +127,11 @@ std::string Console::fila(int row) const {
     for (int c = 1; c <= COLUMNAS; ++c) s.push_back(cells_[index(c, row)].ch);
     while (!s.empty() && s.back() == U' ') s.pop_back();
     return codificar(s);
+}
+
+int fila_prescindible(const Console& c) {
+    if (c.wherey() != FILAS && c.fila(FILAS).empty()) return FILAS;
+    return 2;
 }
 
 }  // namespace plat

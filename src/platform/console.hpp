@@ -1,9 +1,12 @@
 #pragma once
 // The 80 x 25 text screen the game writes to.  It behaves like the PC
 // console: rows and columns count from 1, text wraps at column 80 and the
-// whole screen scrolls when the bottom row overflows.  The front ends watch
-// it through a ConsoleObserver: the terminal renders the cells, the plain
-// front end turns what is written into lines of standard output.
+// whole screen scrolls when the bottom row overflows.  Like a terminal it
+// defers the wrap: a character written in column 80 leaves the cursor
+// there, and the move to the next row waits for the next character, so a
+// line that fills the row and then ends takes one row, not two.  The front
+// ends watch it through a ConsoleObserver: the terminal renders the cells,
+// the plain front end turns what is written into lines of standard output.
 
 #include <array>
 #include <cstdint>
@@ -66,8 +69,13 @@ public:
     // next row, '\r' to column 1 of this row, '\b' one column back, '\t' to
     // the next of the tab stops every eight columns; every
     // other character is stored and the cursor advances, wrapping and
-    // scrolling as needed.
+    // scrolling as needed.  After column 80 the wrap is pending: the next
+    // printable character or '\n' takes the cursor to the next row (once),
+    // and a cursor placement, '\r' or '\b' cancels it.  Clearing to the
+    // end of the row while it is pending clears the row the wrap leads to.
     void putch(char32_t c);
+    // A character stands in column 80 and the move to the next row waits.
+    bool salto_pendiente() const { return pendiente_; }
     // UTF-8 text through putch.
     void cputs(std::string_view utf8);
 
@@ -95,10 +103,21 @@ private:
     std::array<Celda, COLUMNAS * FILAS> cells_{};
     int col_ = 1;
     int row_ = 1;
+    bool pendiente_ = false;
+    // A clear to the end of the row asked for while the wrap was pending,
+    // with the attribute it asked for: done on the row the wrap leads to.
+    bool limpiar_tras_salto_ = false;
+    std::uint8_t attr_limpieza_ = ATRIBUTO_NORMAL;
     std::uint8_t attr_ = ATRIBUTO_NORMAL;
     Cursor cursor_ = Cursor::normal;
     ConsoleObserver* observer_ = nullptr;
     std::uint64_t version_ = 0;
 };
+
+// The row a window of 24 rows leaves out of the 25: the bottom row when it
+// is empty and the cursor is elsewhere (the fixed screens leave it so),
+// otherwise row 2, the oldest row of the scrolling text, just under the
+// status bar and the next to scroll away.  The prompt keeps the bottom row.
+int fila_prescindible(const Console& c);
 
 }  // namespace plat

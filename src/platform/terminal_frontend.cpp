@@ -1,5 +1,8 @@
 #include "platform/terminal_frontend.hpp"
 
+#include "platform/palette.hpp"
+#include "platform/utf8.hpp"
+
 #ifndef _XOPEN_SOURCE_EXTENDED
 #define _XOPEN_SOURCE_EXTENDED 1
 #endif
@@ -54,10 +57,6 @@ void al_recibir_senal(int s) {
     }
     errno = guardado;
 }
-
-// PC colour number to curses colour number.
-constexpr short CURSES_DE_PC[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
-                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // Cursor shapes by DECSCUSR where the terminal has it: the PC's blinking
 // underline for the normal cursor and a blinking block for insert mode.
@@ -150,6 +149,9 @@ public:
     std::deque<int> cola;
 
 private:
+    // The colour pair of a text colour on a background: one for each of
+    // the 16 x 8, or 8 x 8 where the bright half is drawn in bold.
+    int numero_de_par(int fg, int bg) const { return 1 + (paleta_ == Paleta::ocho ? fg & 7 : fg) * 8 + bg; }
     void pintar_todo();
     void pintar_aviso();
     void poner_cursor();
@@ -182,13 +184,15 @@ private:
     bool suspendido_ = false;
     bool conservar_ = false;
     void escribir_pantalla_final();
-    bool colores16_ = false;
+    Paleta paleta_ = Paleta::ocho;
+    bool colores_ = false;
     bool pequena_ = false;
     bool decscusr_ = false;
     std::string cursor_de_siempre_;  // the terminal's own cursor shape
     int forma_puesta_ = -1;
     std::uint64_t version_pintada_ = ~0ull;
     SCREEN* pantalla_ = nullptr;
+    Utf8PorBytes utf8_;
     std::unique_ptr<TerminalKeyboard> teclado_;
 };
 
@@ -270,13 +274,13 @@ bool TerminalFrontend::iniciar(std::string& error) {
     ensenar_variantes_de_teclas();
     if (!monocromo_ && has_colors()) {
         start_color();
-        colores16_ = COLORS >= 16 && COLOR_PAIRS >= 129;
+        colores_ = true;
+        if (COLOR_PAIRS >= 129) paleta_ = COLORS >= 256 ? Paleta::c256 : COLORS >= 16 ? Paleta::dieciseis : Paleta::ocho;
         for (int fg = 0; fg < 16; ++fg)
             for (int bg = 0; bg < 8; ++bg) {
-                int par = 1 + (colores16_ ? fg : (fg & 7)) * 8 + bg;
+                int par = numero_de_par(fg, bg);
                 if (par >= COLOR_PAIRS) continue;
-                short cf = static_cast<short>(CURSES_DE_PC[fg & 7] + ((colores16_ && fg >= 8) ? 8 : 0));
-                init_pair(static_cast<short>(par), cf, CURSES_DE_PC[bg]);
+                init_pair(static_cast<short>(par), en_terminal(paleta_, fg).color, en_terminal(paleta_, bg).color);
             }
     }
     const char* ss = tigetstr(const_cast<char*>("Ss"));
@@ -297,48 +301,58 @@ bool TerminalFrontend::iniciar(std::string& error) {
     std::atexit(restaurar_al_salir);
     g_terminate_anterior = std::set_terminate(restaurar_y_abortar);
 
-    fijar_pequena(LINES < FILAS || COLS < COLUMNAS);
+    fijar_pequena(LINES < FILAS_MINIMAS || COLS < COLUMNAS);
     return true;
 }
 
 void TerminalFrontend::pintar_todo() {
     // In a taller window the 80 x 25 screen stands at the bottom, so that
-    // the prompt is on the terminal's last row, where a player looks for it.
+    // the prompt is on the terminal's last row, where a player looks for it;
+    // in a window of 24 rows one row is left out.
     const int dy = LINES > FILAS ? LINES - FILAS : 0;
-    for (int r = 1; r <= FILAS; ++r)
+    const int oculta = LINES < FILAS ? fila_prescindible(console_) : 0;
+    auto en_pantalla = [&](int r) { return r - 1 + dy - (oculta != 0 && r > oculta ? 1 : 0); };
+    for (int r = 1; r <= FILAS; ++r) {
+        if (r == oculta) continue;
         for (int c = 1; c <= COLUMNAS; ++c) {
             const Celda& cel = console_.celda(c, r);
             int fg = cel.attr & 0x0F, bg = (cel.attr >> 4) & 0x07;
             attr_t a = A_NORMAL;
             short par = 0;
-            if (monocromo_ || !has_colors()) {
+            if (!colores_) {
                 if (fg >= 8) a |= A_BOLD;
                 if (bg != 0) a |= A_REVERSE;
             } else {
-                int p = 1 + (colores16_ ? fg : (fg & 7)) * 8 + bg;
+                int p = numero_de_par(fg, bg);
                 par = static_cast<short>(p < COLOR_PAIRS ? p : 0);
-                if (!colores16_ && fg >= 8) a |= A_BOLD;
+                if (en_terminal(paleta_, fg).negrita) a |= A_BOLD;
             }
             // Where the terminal cannot blink, the text shows steadily.
             if (cel.attr & 0x80) a |= A_BLINK;
             wchar_t w[2] = {static_cast<wchar_t>(cel.ch), L'\0'};
             cchar_t cc;
             setcchar(&cc, w, a, par, nullptr);
-            mvadd_wch(r - 1 + dy, c - 1, &cc);
+            mvadd_wch(en_pantalla(r), c - 1, &cc);
         }
-    move(console_.wherey() - 1 + dy, console_.wherex() - 1);
+    }
+    move(en_pantalla(console_.wherey()), console_.wherex() - 1);
 }
 
 void TerminalFrontend::pintar_aviso() {
     erase();
     attrset(A_NORMAL);
-    int fila = LINES / 2 - 1;
-    if (fila < 0) fila = 0;
-    mvaddnstr(fila, 0, AVISO_VENTANA_PEQUENA, COLS);
-    if (fila + 1 < LINES) mvaddnstr(fila + 1, 0, AVISO_VENTANA_PEQUENA_2, COLS);
+    // Broken to the window's width, so that no part of it is cut off.
     char tam[48];
     std::snprintf(tam, sizeof tam, "(ahora: %d x %d)", COLS, LINES);
-    if (fila + 2 < LINES) mvaddnstr(fila + 2, 0, tam, COLS);
+    std::vector<std::string> lineas;
+    for (const char* t : {AVISO_VENTANA_PEQUENA, AVISO_VENTANA_PEQUENA_2, static_cast<const char*>(tam)})
+        for (std::string& l : partir_en_lineas(t, static_cast<std::size_t>(COLS))) lineas.push_back(std::move(l));
+    int fila = (LINES - static_cast<int>(lineas.size())) / 2;
+    if (fila < 0) fila = 0;
+    for (const std::string& l : lineas) {
+        if (fila >= LINES) break;
+        mvaddstr(fila++, 0, l.c_str());
+    }
     curs_set(0);
 }
 
@@ -379,7 +393,7 @@ void TerminalFrontend::atender_ventana() {
     winsize ws{};
     if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
         resizeterm(ws.ws_row, ws.ws_col);
-    fijar_pequena(LINES < FILAS || COLS < COLUMNAS);
+    fijar_pequena(LINES < FILAS_MINIMAS || COLS < COLUMNAS);
     clear();
     version_pintada_ = ~0ull;
     forma_puesta_ = -1;
@@ -455,11 +469,23 @@ void TerminalFrontend::traducir(int r, wint_t w) {
 
 void TerminalFrontend::recoger_teclas() {
     timeout(0);
+    // Bytes are read one by one and put together here: curses's own wide
+    // reading throws away the rest of what was typed after a byte that is
+    // not UTF-8.
     std::vector<std::pair<int, wint_t>> leidas;
     for (;;) {
+        int b = ::wgetch(stdscr);
+        if (b == ERR) break;
+        int r = OK;
         wint_t w = 0;
-        int r = get_wch(&w);
-        if (r == ERR) break;
+        if (b >= KEY_MIN) {
+            r = KEY_CODE_YES;
+            w = static_cast<wint_t>(b);
+        } else {
+            char32_t c = utf8_.byte(static_cast<unsigned char>(b));
+            if (c == 0) continue;  // more to come, or dropped
+            w = static_cast<wint_t>(c);
+        }
         if (pequena_) {
             // The game is held until the window grows; Ctrl-C still lets
             // the player leave, since no question can be shown.
@@ -584,13 +610,39 @@ void TerminalFrontend::terminar() {
 
 // The terminal's own screen comes back after endwin(), and the game's
 // last screen would vanish with the alternate one: write its rows again,
-// as plain text, on the terminal's own screen.
+// in their colours, on the terminal's own screen (plain text where the
+// game had no colours).  The black background is left to the terminal.
 void TerminalFrontend::escribir_pantalla_final() {
     int primera = 1, ultima = FILAS;
     while (ultima > 0 && console_.fila(ultima).empty()) --ultima;
     while (primera < ultima && console_.fila(primera).empty()) ++primera;
+    const auto cadena = [](const char* nombre) -> const char* {
+        const char* s = tigetstr(const_cast<char*>(nombre));
+        return s == reinterpret_cast<const char*>(-1) ? nullptr : s;
+    };
+    const char* setaf = colores_ ? cadena("setaf") : nullptr;
+    const char* setab = cadena("setab");
+    const char* sgr0 = cadena("sgr0");
+    const char* negrita = cadena("bold");
     std::string texto;
-    for (int r = primera; r <= ultima; ++r) texto += console_.fila(r) + "\n";
+    for (int r = primera; r <= ultima; ++r) {
+        std::u32string fila = decodificar(console_.fila(r));
+        int puesto = -1;
+        for (std::size_t c = 0; c < fila.size(); ++c) {
+            const int attr = console_.celda(static_cast<int>(c) + 1, r).attr & 0x7F;
+            if (setaf && sgr0 && attr != puesto) {
+                const int fg = attr & 0x0F, bg = attr >> 4;
+                texto += sgr0;
+                if (en_terminal(paleta_, fg).negrita && negrita) texto += negrita;
+                texto += tiparm(setaf, en_terminal(paleta_, fg).color);
+                if (bg != 0 && setab) texto += tiparm(setab, en_terminal(paleta_, bg).color);
+                puesto = attr;
+            }
+            codificar(fila[c], texto);
+        }
+        if (puesto >= 0) texto += sgr0;
+        texto += "\n";
+    }
     escribir_todo(texto.c_str());
 }
 

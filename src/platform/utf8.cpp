@@ -71,4 +71,47 @@ std::size_t longitud(std::string_view s) {
     return decodificar(s).size();
 }
 
+std::vector<std::string> partir_en_lineas(std::string_view s, std::size_t ancho) {
+    std::vector<std::string> lineas;
+    if (ancho == 0) return lineas;
+    std::u32string t = decodificar(s);
+    std::size_t p = 0;
+    while (p < t.size()) {
+        while (p < t.size() && t[p] == U' ') ++p;
+        if (p >= t.size()) break;
+        std::size_t fin = p + ancho;
+        // The last blank within reach, the one right after the line included.
+        std::size_t corte = t.size();
+        if (fin < t.size()) {
+            corte = t.rfind(U' ', fin);
+            if (corte == std::u32string::npos || corte <= p) corte = fin;
+        }
+        std::u32string_view trozo = std::u32string_view(t).substr(p, corte - p);
+        while (!trozo.empty() && trozo.back() == U' ') trozo.remove_suffix(1);
+        lineas.push_back(codificar(trozo));
+        p = corte;
+    }
+    return lineas;
+}
+
+char32_t Utf8PorBytes::byte(unsigned char b) {
+    if (faltan_ > 0 && (b & 0xC0) == 0x80) {
+        cp_ = (cp_ << 6) | (b & 0x3F);
+        if (--faltan_ > 0) return 0;
+        if (cp_ < minimo_ || cp_ > 0x10FFFF || (cp_ >= 0xD800 && cp_ <= 0xDFFF)) return 0;
+        return cp_;
+    }
+    faltan_ = 0;
+    if (b < 0x80) return b;
+    if ((b & 0xE0) == 0xC0) {
+        faltan_ = 1, cp_ = b & 0x1F, minimo_ = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+        faltan_ = 2, cp_ = b & 0x0F, minimo_ = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+        faltan_ = 3, cp_ = b & 0x07, minimo_ = 0x10000;
+    }
+    // Anything else (a stray continuation byte, 0xF8 and above) is dropped.
+    return 0;
+}
+
 }  // namespace plat

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
@@ -14,5 +15,25 @@ std::string codificar(std::u32string_view s);
 void codificar(char32_t c, std::string& out);
 // Number of characters (code points) in a UTF-8 text.
 std::size_t longitud(std::string_view s);
+// The text broken into lines of at most `ancho` characters, at blanks
+// where it can be (a word longer than a line is cut).
+std::vector<std::string> partir_en_lineas(std::string_view s, std::size_t ancho);
+
+// Puts characters together from bytes that arrive one at a time, as keys
+// do.  A byte that cannot stand where it does is dropped alone: a sequence
+// it cuts short is dropped with it and the byte is taken afresh, so that
+// the keys after a bad byte still arrive.
+class Utf8PorBytes {
+public:
+    // The character this byte completes, or nothing (0) yet.
+    char32_t byte(unsigned char b);
+    // A sequence has begun and waits for more bytes.
+    bool a_medias() const { return faltan_ > 0; }
+
+private:
+    char32_t cp_ = 0;
+    char32_t minimo_ = 0;
+    int faltan_ = 0;
+};
 
 }  // namespace plat

@@ -40,7 +40,11 @@ void mostrar_hora() {
     escribir_texto(formato("La hora del sistema es %02d:%02d:%02d.", h.horas, h.minutos, h.segundos));
 }
 
-void mostrar_version() { escribir_texto("Versión 1.9 (Dec 31 1998)"); }
+std::string version_con_fecha() {
+    return std::string(NUMERO_DE_VERSION) + " (" + std::string(FECHA_DE_VERSION) + ")";
+}
+
+void mostrar_version() { escribir_texto("Versión " + version_con_fecha()); }
 
 void mostrar_como() { escribir_texto(texto_como); }
 
@@ -56,7 +60,7 @@ void mostrar_final() {
     linea(3, "\n");
     linea(3, "De acuerdo. Volviendo a la REALIDAD...\n\n");
     linea(11, "   Talvino Parte I: El Poder de la Zelmarion\n");
-    linea(11, "   Versión 1.9 (Dec 31 1998)\n\n");
+    linea(11, "   Versión " + version_con_fecha() + "\n\n");
     linea(3, "Si encuentras algún error, si tienes alguna sugerencia o si simplemente quieres\n");
     linea(3, "comentar algo, al autor agradecería que te pusieras en contacto con él.");
     // The line feeds push the farewell up the screen on the terminal;

@@ -3,9 +3,17 @@
 // version, time of day, the mouse scene, the farewell and the fatal error.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tlv {
+
+// The game's version and its date, as the title, the credits, the VERSION
+// command and the farewell show them; --version prints the same.
+inline constexpr std::string_view NUMERO_DE_VERSION = "1.9";
+inline constexpr std::string_view FECHA_DE_VERSION = "Dec 31 1998";
+// "1.9 (Dec 31 1998)".
+std::string version_con_fecha();
 
 void presentacion();
 void mostrar_inicio();

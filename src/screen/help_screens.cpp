@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -155,7 +156,7 @@ void mostrar_creditos() {
     con.clrscr();
 
     escribir(1, 10, "La Aventura de Talvino I");
-    escribir(2, 10, "EL PODER DE LA ZELMARION. Versión 1.9");
+    escribir(2, 10, "EL PODER DE LA ZELMARION. Versión " + std::string(NUMERO_DE_VERSION));
     escribir(3, 10, creditos_autores);
     escribir(6, 14, "Programador y autor del guión original");
     escribir(7, 12, creditos_programador);

@@ -39,7 +39,9 @@ void escribir_texto(std::string_view texto_utf8) {
         if (p + 80 >= L) {
             std::u32string_view resto(t.data() + p, L - p);
             escribir_trozo(con, resto);
-            if (resto.size() != 80) con.putch(U'\n');
+            // After a piece that fills the row the break is the wrap
+            // itself: the console holds it until the next character.
+            con.putch(U'\n');
             script_escribir(plat::codificar(resto) + "\n");
             break;
         }
@@ -70,7 +72,7 @@ void escribir_texto(std::string_view texto_utf8) {
         std::size_t largo = sin_blanco ? 80 : blanco;
         std::u32string_view trozo(t.data() + p, largo);
         escribir_trozo(con, trozo);
-        if (!sin_blanco) con.putch(U'\n');
+        con.putch(U'\n');
         script_escribir(plat::codificar(trozo) + "\n");
         con.textcolor(color::VERDE);
         con.clreol();

@@ -48,7 +48,7 @@ int ms_de_ticks(std::uint32_t n) {
 void titulo() {
     escribir(3, 11, "Las Aventuras de Talvino. Primera Parte");
     escribir(5, 11, "EL PODER DE LA ZELMARION");
-    escribir(6, 3, "Versión 1.9");
+    escribir(6, 3, "Versión " + std::string(NUMERO_DE_VERSION));
     escribir(8, 12, linea_credito_titulo);
     escribir(9, 12, linea_grupo_titulo);
     escribir(20, 14, "Pulsa ESPACIO para empezar");

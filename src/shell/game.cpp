@@ -113,7 +113,7 @@ void jugar(const Opciones& o) {
     codigo(ob::PEDRUSCO) = EN_LOCALIDAD + 3;
     codigo(ob::BICHO_SECO) = EN_LOCALIDAD + 48;
     if (!o.partida.empty())
-        carga(o.partida);
+        carga(texto_de_orden(o.partida));
     else
         mostrar_inicio();
     for (;;) turno();

@@ -20,10 +20,6 @@
 #include "shell/options.hpp"
 #include "shell/restart_args.hpp"
 
-namespace {
-constexpr const char* VERSION = "talvino 1.0";
-}
-
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     tlv::Opciones o = tlv::leer_opciones(args);
@@ -37,7 +33,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (o.version) {
-        std::printf("%s\n", VERSION);
+        std::fputs(tlv::texto_de_version().c_str(), stdout);
         return 0;
     }
     if (o.semilla) {

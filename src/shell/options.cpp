@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "screen/fixed_screens.hpp"
+
 namespace tlv {
 
 namespace {
@@ -69,5 +71,7 @@ std::string texto_de_uso() {
            "  --help            muestra esta ayuda\n"
            "  --version         muestra la versión\n";
 }
+
+std::string texto_de_version() { return "talvino " + version_con_fecha() + "\n"; }
 
 }  // namespace tlv

@@ -26,5 +26,7 @@ struct Opciones {
 
 Opciones leer_opciones(const std::vector<std::string>& args);
 std::string texto_de_uso();
+// What --version prints: the version the game's own VERSION screen shows.
+std::string texto_de_version();
 
 }  // namespace tlv

@@ -5,6 +5,7 @@
 
 #include "characters/moviles.hpp"
 #include "characters/random.hpp"
+#include "input/analysis.hpp"
 #include "input/words.hpp"
 #include "platform/files.hpp"
 #include "platform/frontend.hpp"
@@ -178,25 +179,16 @@ void cargar_partida() {
     con.normvideo();
     if (t.empty()) return;
 
-    // The name as typed, or with its extension (in any case) dropped.
-    std::string base;
-    if (plat::buscar_con_extension(t, ".SAV")) {
-        base = t;
-    } else if (termina_en_sav(t) && plat::buscar_con_extension(t.substr(0, t.size() - 4), ".SAV")) {
-        base = t.substr(0, t.size() - 4);
-    } else if (plat::existe_fichero(t) && !termina_en_sav(t)) {
-        en_consola("ERROR: Ese fichero no es una situación.\n");
-        return;
-    } else {
-        en_consola("ERROR: Ese fichero no existe.\n");
-        return;
-    }
-    // The new run cleans the name as CARGAR does; it must still lead to
-    // the file that was found here.
-    std::string limpio = base;
+    // The name is cleaned as CARGAR cleans it (which also drops an
+    // extension typed with it), so that the same words reach the same file
+    // here, at the prompt and on the command line of the new run.
+    std::string limpio = texto_de_orden(t);
     eliminar_caracteres_raros(limpio);
     if (limpio.empty() || !fichero_existente(limpio)) {
-        en_consola("ERROR: Ese fichero no existe.\n");
+        if (plat::existe_fichero(t) && !termina_en_sav(t))
+            en_consola("ERROR: Ese fichero no es una situación.\n");
+        else
+            en_consola("ERROR: Ese fichero no existe.\n");
         return;
     }
     nueva_ejecucion(limpio);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ struct Foto {
     std::vector<Celda> celdas;
     std::int64_t ms;
     plat::Cursor cursor;
+    int x = 1, y = 1;
     const Celda& celda(int col, int row) const { return celdas[static_cast<std::size_t>((row - 1) * 80 + col - 1)]; }
     std::string fila(int row) const {
         std::u32string s;
@@ -48,7 +50,7 @@ public:
     TecladoEspia(plat::MemoryKeyboard& k, plat::Console& c, plat::VirtualClock& r) : k_(k), c_(c), r_(r) {}
     bool kbhit() override { return k_.kbhit(); }
     int getch() override {
-        fotos.push_back({c_.gettext(1, 1, 80, 25), r_.ms(), c_.cursor()});
+        fotos.push_back({c_.gettext(1, 1, 80, 25), r_.ms(), c_.cursor(), c_.wherex(), c_.wherey()});
         return k_.getch();
     }
     bool esperar(int ms) override {
@@ -84,6 +86,20 @@ private:
 int ms_hasta_paso(int n) { return static_cast<int>((3.0 * n + 1.5) * 65536000.0 / 1193180.0); }
 
 bool parpadea(const Foto& f, int col, int row) { return f.celda(col, row).attr & 0x80; }
+
+// The row a window of 24 rows would leave out of this screen.
+int fila_oculta(const Foto& f) {
+    plat::Console c;
+    c.puttext(1, 1, 80, 25, f.celdas);
+    c.gotoxy(f.x, f.y);
+    return plat::fila_prescindible(c);
+}
+
+bool tiene_letras(const std::string& fila) {
+    for (char32_t ch : plat::decodificar(fila))
+        if (ch != U' ' && ch != U'│' && ch != U'■') return true;
+    return false;
+}
 
 class Screens : public ::testing::Test {
 protected:
@@ -655,6 +671,66 @@ TEST_F(Screens, TheAnswersAreGreenNarrativeTextAndTheLongOnesArePaged) {
             EXPECT_EQ(con.celda(1, 1).attr, color::VERDE);
         }
     }
+}
+
+// In a window of 24 rows every fixed screen keeps all of its text: the row
+// left out holds none of it, at every wait for a key and at the end.
+TEST_F(Pages, OnTwentyFourRowsNoFixedScreenLosesAnyText) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> mostrar;
+        const char* teclas;
+    };
+    const Caso casos[] = {
+        {"titulo y epigrafe", [] { presentacion(); }, " z"},
+        {"ayuda", [] { mostrar_ayuda(); }, "ab"},
+        {"creditos", [] { mostrar_creditos(); }, "ab"},
+        {"despedida", [] { mostrar_final(); }, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fe.espia().fotos.clear();
+        fe.teclas().teclas(c.teclas);
+        c.mostrar();
+        auto& con = plat::pantalla();
+        fe.espia().fotos.push_back({con.gettext(1, 1, 80, 25), 0, con.cursor(), con.wherex(), con.wherey()});
+        for (const Foto& f : fe.espia().fotos) {
+            const int oculta = fila_oculta(f);
+            EXPECT_FALSE(tiene_letras(f.fila(oculta))) << "row " << oculta << ": " << f.fila(oculta);
+        }
+    }
+    // The fatal error leaves by unwinding, with its screen standing.
+    try {
+        error_fatal();
+    } catch (const SalidaDelPrograma&) {
+    }
+    plat::Console& con = plat::pantalla();
+    EXPECT_FALSE(tiene_letras(con.fila(plat::fila_prescindible(con))));
+}
+
+// The mouse scene is written over the game's text: each of its lines must
+// be in view (not in the row left out) at one of its pauses or at its end.
+TEST_F(Pages, OnTwentyFourRowsTheMouseSceneShowsEveryLine) {
+    auto& con = plat::pantalla();
+    con.gotoxy(1, 25);
+    fe.teclas().teclas("    ");
+    mostrar_coge_raton();
+    fe.espia().fotos.push_back({con.gettext(1, 1, 80, 25), 0, con.cursor(), con.wherex(), con.wherey()});
+    ASSERT_EQ(fe.espia().fotos.size(), 5u);
+    std::vector<std::string> vistas, todas;
+    for (const Foto& f : fe.espia().fotos) {
+        const int oculta = fila_oculta(f);
+        EXPECT_EQ(oculta, 2);
+        for (int r = 1; r <= 25; ++r) {
+            const std::string t = f.fila(r);
+            if (!tiene_letras(t) || t.find("del juego") != std::string::npos || t.find("[MÁS") != std::string::npos)
+                continue;
+            todas.push_back(t);
+            if (r != oculta) vistas.push_back(t);
+        }
+    }
+    for (const std::string& t : todas)
+        EXPECT_NE(std::find(vistas.begin(), vistas.end(), t), vistas.end()) << t;
 }
 
 TEST(ScreenTexts, HaveTheirShapes) {

@@ -63,9 +63,10 @@ TEST_F(Writer, ReturnAsEightyFirstCharacterAndInsideTheLine) {
     std::string t = std::string(80, 'a') + "\n" + std::string(90, 'b') + " c";
     escribir_texto(t);
     EXPECT_EQ(fe.console().fila(1), std::string(80, 'a'));
-    // The full row has already moved the cursor on; the break adds a row.
-    EXPECT_EQ(fe.console().fila(2), "");
-    EXPECT_EQ(fe.console().fila(3), std::string(80, 'b'));
+    // The break ends the full row; no empty row follows it.
+    EXPECT_EQ(fe.console().fila(2), std::string(80, 'b'));
+    EXPECT_EQ(fe.console().fila(3), std::string(10, 'b') + " c");
+    EXPECT_EQ(fe.salida(), std::string(80, 'a') + "\n" + std::string(80, 'b') + "\n" + std::string(10, 'b') + " c\n");
     fe.limpiar_salida();
     escribir_texto("uno\ndos");
     EXPECT_EQ(fe.salida(), "uno\ndos\n");
@@ -112,6 +113,15 @@ TEST_F(Writer, LongSystemLinesBreakAtABlank) {
     EXPECT_EQ(fe.console().wherey(), 4);
     mensaje_sistema("");
     EXPECT_EQ(fe.console().wherey(), 5);
+    // A line of exactly 80 characters is followed by the next line, not by
+    // an empty row.
+    mensaje_sistema(std::string(80, 'c') + "\nfin");
+    EXPECT_EQ(fe.console().fila(5), std::string(80, 'c'));
+    EXPECT_EQ(fe.console().fila(6), "fin");
+    EXPECT_EQ(fe.console().wherey(), 7);
+    mensaje_sistema(std::string(80, 'd'));
+    EXPECT_EQ(fe.console().wherey(), 8);
+    EXPECT_EQ(fe.console().wherex(), 1);
 }
 
 TEST_F(Writer, TwentyTwoLinesDoNotPauseTwentyThreeDo) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/memory_frontend.hpp"
+#include "screen/fixed_screens.hpp"
+
 namespace tlv {
 namespace {
 
@@ -28,6 +31,17 @@ TEST(CommandLine, PortOptions) {
 TEST(CommandLine, BadOptionsAreRefused) {
     for (const char* a : {"--bogus", "--seed=", "--seed=x1", "--seed=99999999999", "-q"})
         EXPECT_FALSE(leer_opciones({a}).error.empty()) << a;
+}
+
+TEST(CommandLine, VersionIsTheOneTheGameShows) {
+    plat::MemoryFrontend fe;
+    fe.instalar();
+    fe.set_plano(true);
+    mostrar_version();
+    const std::string pantalla = fe.salida();
+    ASSERT_EQ(pantalla.rfind("Versión ", 0), 0u) << pantalla;
+    EXPECT_EQ(texto_de_version(), "talvino " + pantalla.substr(std::string("Versión ").size()));
+    EXPECT_EQ(texto_de_version(), "talvino 1.9 (Dec 31 1998)\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 # The real binary in a terminal: the status bar on the top row, the prompt
-# on the bottom row, editing keys, a function key, the history, Ctrl-C
-# asking the FIN question, and the terminal given back after FIN.
+# on the bottom row, editing keys, bad bytes among the keys, a function
+# key, the history, Ctrl-C asking the FIN question, and the terminal given
+# back after FIN.
 source "$(dirname "$0")/common.bash"
 
 arrancar --seed=1
@@ -35,6 +36,17 @@ esperar_fila 25 "TLV:>cogela"
 teclas Escape IC 'cógela'
 esperar_fila 25 "TLV:>cógela"
 
+# A byte that is not UTF-8 is dropped alone: the keys typed with it in the
+# same burst still arrive, accented letters among them; a character cut
+# short by another byte is dropped.
+teclas Escape
+esperar_fila 25 "TLV:>"
+T send-keys -t juego -H 61 ff 62 63 64
+esperar_fila 25 "TLV:>abcd"
+teclas Escape
+T send-keys -t juego -H 78 c3 b1 c3 79 80 7a
+esperar_fila 25 "TLV:>xñyz"
+
 # F5 runs INFO at once.
 teclas Escape F5
 esperar_texto "Eres Talvino de nivel 1" || fallo "F5 did not run INFO"
@@ -53,6 +65,12 @@ teclas S
 esperar_fin
 [ "$(cat "$DIR/estado")" = 0 ] || fallo "exit status $(cat "$DIR/estado") after FIN"
 terminal_restaurado
+# The farewell stays on the terminal's own screen in its colours: cyan and
+# light cyan, from the 256-colour table under tmux.
+T capture-pane -e -p -t juego | grep -F "De acuerdo. Volviendo a la REALIDAD" | grep -qF $'\033[38;5;37m' ||
+    fallo "the farewell lost its cyan"
+T capture-pane -e -p -t juego | grep -F "Talvino Parte I: El Poder de la Zelmarion" | grep -qF $'\033[38;5;87m' ||
+    fallo "the farewell lost its light cyan"
 
 # A terminal whose keys are not the ones its TERM describes (here tmux's
 # keys under TERM=vt100, which knows no Home, Insert or F5), started with no

@@ -1,5 +1,5 @@
 # Signals and window sizes: an outside SIGINT asks the FIN question, a
-# window below 80 x 25 asks for a larger one and the game comes back intact
+# window below 80 x 24 asks for a larger one and the game comes back intact
 # when it grows, and SIGTERM and SIGHUP end the game with the terminal
 # given back.
 source "$(dirname "$0")/common.bash"
@@ -11,7 +11,12 @@ PID=$(pid_del_juego)
 teclas 'mi'
 esperar_fila 25 "TLV:>mi"
 T resize-window -t juego -x 70 -y 20
-esperar_texto "al menos 80 x 25" || fallo "no message for a small window"
+esperar_texto "al menos 80 x 24" || fallo "no message for a small window"
+# Narrower, the message is broken to the window's width instead of cut.
+T resize-window -t juego -x 40 -y 10
+esperar_texto "(ahora: 40 x 10)" || fallo "no message at 40 x 10"
+pantalla | grep -qxF "80 x 24 caracteres." || fallo "the message is cut at 40 x 10"
+pantalla | grep -qF "Ctrl-C para" || fallo "the message is cut at 40 x 10"
 T resize-window -t juego -x 80 -y 25
 esperar_fila 25 "TLV:>mi"
 fila 1 | grep -q '^ Salida norte de Wina' || fallo "status bar lost after the resize"
@@ -49,7 +54,7 @@ limpiar_sesion
 T -u new-session -d -s juego -x 60 -y 20 \
     "cd '$DIR' && LANG=C.UTF-8 LC_ALL=C.UTF-8 '$BIN' --seed=1; echo \$? > '$DIR/estado'; sleep 120"
 T set-option -t juego status off >/dev/null
-esperar_texto "al menos 80 x 25" || fallo "no message for a small window at start-up"
+esperar_texto "al menos 80 x 24" || fallo "no message for a small window at start-up"
 T resize-window -t juego -x 80 -y 25
 hasta_el_prompt
 kill -TERM "$(pid_del_juego)"

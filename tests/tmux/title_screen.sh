@@ -22,6 +22,13 @@ row() { pane | sed -n "$1p"; }
 # The row with its colours and attributes as escape sequences.
 row_e() { t capture-pane -p -e -t s | sed -n "$1p"; }
 fail() { echo "$1"; pane; exit 1; }
+# True when the text read has an SGR sequence that turns blinking on: the
+# parameter 5, not the 5 of a 256-colour "38;5;n".
+parpadea() {
+  perl -ne 'while (/\e\[([0-9;]*)m/g) { my @p = split /;/, $1; while (@p) { my $x = shift @p;
+    if ($x == 38 || $x == 48) { my $m = shift @p; splice(@p, 0, $m == 5 ? 1 : 3); next } $f = 1 if $x == 5 } }
+    END { exit($f ? 0 : 1) }'
+}
 
 t -f /dev/null new-session -d -s s -x 80 -y 25 "cd $dir && TERM=xterm-256color '$bin' --seed=3; echo FIN-ESTADO=\$?; sleep 30"
 wait_for "Pulsa ESPACIO para empezar" 10 || exit 1
@@ -33,11 +40,12 @@ row 6 | grep -qF "Versión 1.9" || fail "fila 6"
 row 14 | grep -qF "ADVERTENCIA: ÉSTA ES UNA OBRA DE FICCIÓN" || fail "fila 14"
 row 16 | grep -qF "DIMENSIÓN ES MERA COINCIDENCIA." || fail "fila 16"
 # ADVERTENCIA blinks (SGR 5) and the prompt does not, yet.
-row_e 14 | grep -qE $'\e\\[([0-9]*;)*5(;[0-9]*)*m' || fail "ADVERTENCIA no parpadea"
-row_e 20 | grep -qE $'\e\\[([0-9]*;)*5(;[0-9]*)*m' && fail "el indicador parpadea antes de tiempo"
-# One dark-red letter on the group name (columns 34 to 44), and it moves on.
+row_e 14 | parpadea || fail "ADVERTENCIA no parpadea"
+row_e 20 | parpadea && fail "el indicador parpadea antes de tiempo"
+# One dark-red letter on the group name (columns 34 to 44), and it moves on
+# (dark red is the 256-colour table's 124 under this TERM).
 red_col() {
-  row_e 9 | perl -CS -ne 's/\e\[(?:[0-9]*;)*31m(.)/\x{1}$1/; s/\e\[[0-9;]*m//g; my $i = index($_, "\x{1}"); print $i < 0 ? 0 : $i + 1'
+  row_e 9 | perl -CS -ne 's/\e\[(?:[0-9]*;)*(?:31|38;5;124)m(.)/\x{1}$1/; s/\e\[[0-9;]*m//g; my $i = index($_, "\x{1}"); print $i < 0 ? 0 : $i + 1'
 }
 if command -v perl >/dev/null 2>&1; then
 sleep 0.5  # the first step comes 3 ticks after the title is drawn
@@ -56,8 +64,8 @@ sleep 0.5
 row 3 | grep -qF "Las Aventuras de Talvino" || fail "una tecla que no es el espacio dejó el título"
 # After ten seconds the prompt blinks and ADVERTENCIA no longer does.
 sleep 10
-row_e 20 | grep -qE $'\e\\[([0-9]*;)*5(;[0-9]*)*m' || fail "el indicador no parpadea a los diez segundos"
-row_e 14 | grep -qE $'\e\\[([0-9]*;)*5(;[0-9]*)*m' && fail "ADVERTENCIA sigue parpadeando"
+row_e 20 | parpadea || fail "el indicador no parpadea a los diez segundos"
+row_e 14 | parpadea && fail "ADVERTENCIA sigue parpadeando"
 t send-keys -t s " "
 wait_for "Sator, Crónicas de Ella." 5 || exit 1
 pane | grep -qF "Las Aventuras de Talvino" && fail "el título sigue en pantalla"

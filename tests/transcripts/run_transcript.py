@@ -9,14 +9,16 @@ answer after each:
     > coge la espada            a line typed at the prompt ("> " alone: empty line)
     < S                         a line that answers a question, not at a prompt
     Cogida.                     must appear in the output of the last command
+    !No te entiendo             must not appear there
     = Coges la espada.          must be a whole line of that output, exactly; a
                                 text the game wraps at 80 columns may span
                                 consecutive lines (each break stands for a blank)
-    !No te entiendo             must not appear there
     exit: 0                     the exit status expected (default 0)
-    save: nombre cambio...      before the run, writes nombre.SAV: a new game
+    save: nombre cambio...      before the runs, writes nombre.SAV: a new game
                                 with the changes (see below); load it with
                                 "args: --seed=1 --virtual-clock nombre"
+    run: --seed=1 partida       a new run of the game in the same directory,
+                                with these arguments; what follows is its own
 
 A change of a saved game names what it sets by the game's own names:
     fl.TRAMPILLA_ALMACEN=ABIERTA    a puzzle flag, to a number or a value name
@@ -101,45 +103,6 @@ def save_changes(words):
     return out
 
 
-def parse(path):
-    args = ["--seed=1", "--virtual-clock"]
-    custom_args = None
-    steps = [{"cmd": None, "expect": [], "forbid": [], "exact": []}]
-    inputs = []
-    status = 0
-    saves = []
-    with open(path, encoding="utf-8") as f:
-        for raw in f:
-            line = raw.rstrip("\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            if line.startswith("args:"):
-                custom_args = line[5:].split()
-            elif line.startswith("save:"):
-                words = line[5:].split()
-                # The game keeps only letters and digits of a name.
-                if not re.fullmatch(r"[a-z0-9]+", words[0]):
-                    raise ValueError(f"save name {words[0]!r}: use lower-case letters and digits only")
-                saves.append((words[0], save_changes(words[1:])))
-            elif line.startswith("exit:"):
-                status = int(line[5:].strip())
-            elif line == ">" or line.startswith("> "):
-                cmd = line[2:]
-                inputs.append(cmd)
-                steps.append({"cmd": cmd, "expect": [], "forbid": [], "exact": []})
-            elif line == "<" or line.startswith("< "):
-                inputs.append(line[2:])
-            elif line == "=" or line.startswith("= "):
-                steps[-1]["exact"].append(line[2:])
-            elif line.startswith("!"):
-                steps[-1]["forbid"].append(line[1:])
-            else:
-                steps[-1]["expect"].append(line)
-    if custom_args is not None:
-        args = custom_args
-    return ["--plain"] + args, steps, inputs, status, saves
-
-
 def whole_lines(seg, text):
     """True when the text is one output line, or several consecutive lines
     joined where the writer broke them at a blank."""
@@ -157,28 +120,64 @@ def whole_lines(seg, text):
     return False
 
 
-def main():
-    binary, path = sys.argv[1], sys.argv[2]
-    tool = sys.argv[3] if len(sys.argv) > 3 else os.path.join(os.path.dirname(binary), "talvino_situacion")
-    args, steps, inputs, status, saves = parse(path)
+def new_run(args):
+    return {"args": args, "steps": [{"cmd": None, "expect": [], "forbid": [], "exact": []}], "inputs": [],
+            "status": 0}
+
+
+def parse(path):
+    runs = [new_run(None)]
+    saves = []
+    with open(path, encoding="utf-8") as f:
+        for raw in f:
+            line = raw.rstrip("\n")
+            run = runs[-1]
+            steps = run["steps"]
+            if not line.strip() or line.startswith("#"):
+                continue
+            if line.startswith("args:"):
+                run["args"] = line[5:].split()
+            elif line.startswith("save:"):
+                words = line[5:].split()
+                # The game keeps only letters and digits of a name.
+                if not re.fullmatch(r"[a-z0-9]+", words[0]):
+                    raise ValueError(f"save name {words[0]!r}: use lower-case letters and digits only")
+                saves.append((words[0], save_changes(words[1:])))
+            elif line.startswith("run:"):
+                runs.append(new_run(line[4:].split()))
+            elif line.startswith("exit:"):
+                run["status"] = int(line[5:].strip())
+            elif line == ">" or line.startswith("> "):
+                cmd = line[2:]
+                run["inputs"].append(cmd)
+                steps.append({"cmd": cmd, "expect": [], "forbid": [], "exact": []})
+            elif line == "<" or line.startswith("< "):
+                run["inputs"].append(line[2:])
+            elif line == "=" or line.startswith("= "):
+                steps[-1]["exact"].append(line[2:])
+            elif line.startswith("!"):
+                steps[-1]["forbid"].append(line[1:])
+            else:
+                steps[-1]["expect"].append(line)
+    for run in runs:
+        if run["args"] is None:
+            run["args"] = ["--seed=1", "--virtual-clock"]
+        run["args"] = ["--plain"] + run["args"]
+    return runs, saves
+
+
+def play(binary, run, workdir, label):
+    """Runs the game once; the failures found in its output."""
+    args, steps, inputs, status = run["args"], run["steps"], run["inputs"], run["status"]
     data = "".join(i + "\n" for i in inputs).encode("utf-8")
-    # Each transcript plays in a directory of its own, so that the games
-    # and transcripts it writes neither meet another test's nor stay behind.
-    with tempfile.TemporaryDirectory(prefix="tlvt-") as workdir:
-        for name, changes in saves:
-            made = subprocess.run([tool, os.path.join(workdir, name + ".SAV")] + changes, capture_output=True)
-            if made.returncode != 0:
-                print(f"FAIL {path}: could not write {name}.SAV: {made.stderr.decode(errors='replace')}")
-                return 1
-        try:
-            run = subprocess.run([binary] + args, input=data, capture_output=True, timeout=60, cwd=workdir)
-        except subprocess.TimeoutExpired:
-            print(f"FAIL {path}: the game did not end within 60 s")
-            return 1
-    out = run.stdout.decode("utf-8", errors="replace")
+    try:
+        done = subprocess.run([binary] + args, input=data, capture_output=True, timeout=60, cwd=workdir)
+    except subprocess.TimeoutExpired:
+        return [f"{label}the game did not end within 60 s"], "", ""
+    out = done.stdout.decode("utf-8", errors="replace")
     failures = []
-    if run.returncode != status:
-        failures.append(f"exit status {run.returncode}, expected {status}")
+    if done.returncode != status:
+        failures.append(f"{label}exit status {done.returncode}, expected {status}")
 
     # Cut the output into the part before the first command and one part
     # per command, at the echo "TLV:>command".
@@ -188,7 +187,7 @@ def main():
         marker = "TLV:>" + st["cmd"]
         at = out.find(marker, pos)
         if at < 0:
-            failures.append(f"the prompt never echoed {st['cmd']!r}")
+            failures.append(f"{label}the prompt never echoed {st['cmd']!r}")
             bounds.append(None)
             continue
         bounds.append((at, at + len(marker)))
@@ -201,25 +200,49 @@ def main():
         end = next((e for e in ends[i:] if e is not None), len(out))
         seg = out[starts[i]:end]
         joined = " ".join(seg.split("\n"))
-        label = "the opening" if st["cmd"] is None else f"> {st['cmd']}"
+        where = "the opening" if st["cmd"] is None else f"> {st['cmd']}"
         for e in st["expect"]:
             if e not in seg and e not in joined:
-                failures.append(f"after {label}: missing {e!r}")
+                failures.append(f"{label}after {where}: missing {e!r}")
         for e in st["exact"]:
             if not whole_lines(seg, e):
-                failures.append(f"after {label}: no whole line {e!r}")
+                failures.append(f"{label}after {where}: no whole line {e!r}")
         for e in st["forbid"]:
             if e in seg or e in joined:
-                failures.append(f"after {label}: unexpected {e!r}")
+                failures.append(f"{label}after {where}: unexpected {e!r}")
+    return failures, out, done.stderr.decode("utf-8", errors="replace")
+
+
+def main():
+    binary, path = sys.argv[1], sys.argv[2]
+    tool = sys.argv[3] if len(sys.argv) > 3 else os.path.join(os.path.dirname(binary), "talvino_situacion")
+    runs, saves = parse(path)
+    failures = []
+    outputs = []
+    # Each transcript plays in a directory of its own, so that the games
+    # and transcripts it writes neither meet another test's nor stay behind;
+    # the runs of one transcript share it.
+    with tempfile.TemporaryDirectory(prefix="tlvt-") as workdir:
+        for name, changes in saves:
+            made = subprocess.run([tool, os.path.join(workdir, name + ".SAV")] + changes, capture_output=True)
+            if made.returncode != 0:
+                print(f"FAIL {path}: could not write {name}.SAV: {made.stderr.decode(errors='replace')}")
+                return 1
+        for n, run in enumerate(runs):
+            label = f"run {n + 1}: " if len(runs) > 1 else ""
+            f, out, err = play(binary, run, workdir, label)
+            failures += f
+            outputs.append((label, out, err))
     if failures:
         print(f"FAIL {path}")
         for f in failures:
             print("  " + f)
-        print("---- output ----")
-        print(out)
-        if run.stderr:
-            print("---- stderr ----")
-            print(run.stderr.decode("utf-8", errors="replace"))
+        for label, out, err in outputs:
+            print(f"---- {label}output ----")
+            print(out)
+            if err:
+                print(f"---- {label}stderr ----")
+                print(err)
         return 1
     print(f"ok {path}")
     return 0

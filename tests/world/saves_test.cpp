@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "input/analysis.hpp"
 #include "platform/files.hpp"
 #include "platform/memory_frontend.hpp"
 #include "platform/plain_frontend.hpp"
@@ -249,6 +250,28 @@ TEST_F(Saves, TheNameOnTheCommandLineIsLoadedAtStartUp) {
     EXPECT_TRUE(contiene(s, "Ok.")) << s;
     EXPECT_TRUE(contiene(s, std::string(descripcion[36]).substr(0, 40))) << s;
     EXPECT_FALSE(contiene(s, "Teclea HISTORIA")) << "no opening banner after a load";
+}
+
+TEST_F(Saves, TheNameOnTheCommandLineIsCleanedAsSalvarCleansIt) {
+    partida_jugada();
+    std::string texto;
+    analizar("salvar MiPartida", texto);
+    salva(texto);
+    ASSERT_TRUE(plat::existe_fichero("mipartida.SAV"));
+    for (const char* nombre : {"MiPartida", "MIPARTIDA", "mipartida.sav", "la MiPartida"}) {
+        reiniciar_estado();
+        fe.limpiar_salida();
+        EXPECT_THROW(jugar(leer_opciones({"/P", nombre})), plat::FinDeEntrada) << nombre;
+        EXPECT_EQ(localidad(), 36) << nombre << "\n" << fe.salida();
+        EXPECT_FALSE(contiene(fe.salida(), "Ocurrió algún error")) << nombre;
+    }
+    // The end menu cleans it the same way, and so hands the new run a name
+    // that reaches the same file.
+    fe.teclas().linea("C");
+    fe.teclas().linea("MiPartida");
+    EXPECT_THROW(final_juego(true), Relanzado);
+    ASSERT_EQ(lanzados.size(), 1u);
+    EXPECT_EQ(lanzados[0].back(), "mipartida");
 }
 
 TEST_F(Saves, NamesAreCleanedAndTheExtensionIsFoundInAnyCase) {
