@@ -18,7 +18,7 @@ constexpr std::string_view MUERTE_GRUTAS[] = {
     "Dejando atrás el frasco de Laths, prosigues tu camino por estas oscuras grutas...\n",
     "La oscuridad es total. Avanzas a tientas, con las manos pegadas a la roca húmeda de las paredes, "
     "tanteando el suelo a cada paso y sin saber muy bien hacia dónde te diriges.",
-    "De pronto tus dedos rozan algo blando y frío que no es roca. Se mueve bajo tu mano y se aparta con un "
+    "De pronto, tus dedos rozan algo blando y frío que no es roca. Se mueve bajo tu mano y se aparta con un "
     "chasquido viscoso. Te quedas inmóvil, con el corazón en la garganta.",
     "Algo se cierra de golpe sobre tu tobillo. Oyes el crujido de tus propios huesos y caes de bruces sobre "
     "la roca; un dolor atroz te sube por la pierna y tu grito retumba por toda la gruta: te han arrancado el "
@@ -36,7 +36,7 @@ constexpr std::string_view VIAJE_BARCA[] = {
     "se apodera de ella y te arrastra río abajo. Al poco, las paredes de roca se cierran sobre el cauce y el "
     "río se adentra bajo tierra: durante un buen rato navegas en la más completa oscuridad, oyendo tan sólo "
     "el rugido del agua contra la piedra. Por suerte, el tapón aguanta.",
-    "Por fin la barca vuelve a salir a la luz del día. Al rato pasas bajo un viejo puente, y el suave vaivén "
+    "Por fin, la barca vuelve a salir a la luz del día. Al rato, pasas bajo un viejo puente, y el suave vaivén "
     "de la corriente y el cansancio acumulado acaban por cerrarte los ojos. Te quedas profundamente dormido "
     "en el fondo de la barca.",
     "Te despierta un fuerte golpe: la barca ha encallado en el barro de un viejo atracadero, en la orilla "
@@ -48,9 +48,9 @@ constexpr std::string_view VIAJE_TRONCO[] = {
     "Echas el tronco al agua y te tumbas encima, abrazándote a él con todas tus fuerzas. La corriente te "
     "arrastra río abajo, y pronto el Mer se adentra bajo tierra: durante un rato interminable flotas en la "
     "oscuridad, empapado y aterido, mientras el agua ruge contra las paredes de roca.",
-    "Por fin vuelves a ver la luz del día. Al rato pasas bajo un viejo puente; el frío y el cansancio "
+    "Por fin, vuelves a ver la luz del día. Al rato, pasas bajo un viejo puente; el frío y el cansancio "
     "empiezan a cerrarte los ojos, pero sabes que si te duermes acabarás soltándote del tronco, así que "
-    "aprietas los dientes y aguantas despierto. Al cabo de un buen rato distingues en la orilla los restos de "
+    "aprietas los dientes y aguantas despierto. Al cabo de un buen rato, distingues en la orilla los restos de "
     "un viejo atracadero.",
     "Abandonas el tronco y nadas hacia la orilla este.",
 };

@@ -20,7 +20,7 @@ namespace {
 // The long texts of these places.
 
 constexpr std::string_view CONJURO_CUERDA =
-    "Pronuncias con voz firme las palabras del pergamino rojo. Al instante la vara de Flarix se ilumina con "
+    "Pronuncias con voz firme las palabras del pergamino rojo. Al instante, la vara de Flarix se ilumina con "
     "un resplandor azulado, y ante tus ojos empieza a materializarse una cuerda de aspecto de lo más "
     "corriente. Como si tuviera vida propia, uno de sus extremos se anuda al tronco del árbol más cercano, "
     "mientras el otro se desliza por la boca del pozo hasta perderse en la oscuridad.";
@@ -55,7 +55,7 @@ constexpr std::string_view PICAPORTE =
 
 // Taking the sword: the door slams only when it was open.
 constexpr std::string_view ESPADA_COGIDA_1 =
-    "Agarras la enorme espada negra con ambas manos y la levantas del altar. Es gigantesca, y sin embargo "
+    "Agarras la enorme espada negra con ambas manos y la levantas del altar. Es gigantesca y, sin embargo, "
     "apenas te cuesta sostenerla. En ese momento un *click* suena a tu espalda.";
 constexpr std::string_view PORTAZO = " ¡La puerta de la sala se cierra de golpe!";
 constexpr std::string_view ESPADA_COGIDA_2 =
@@ -63,12 +63,12 @@ constexpr std::string_view ESPADA_COGIDA_2 =
     "la espada parece encoger, y ya no pesa más que cualquier otra.";
 
 constexpr std::string_view CIMITARRA[] = {
-    "Tus dedos se cierran sobre la empuñadura de la cimitarra. Al instante un frío intenso te sube por el "
+    "Tus dedos se cierran sobre la empuñadura de la cimitarra. Al instante, un frío intenso te sube por el "
     "brazo, y notas cómo el arma se aferra a tu mano como si tuviera voluntad propia. Intentas soltarla, pero "
     "tu cuerpo ya no te obedece.",
-    "Poco a poco pierdes todo tu peso y te deshaces en jirones de bruma. Te has convertido en parte de la "
+    "Poco a poco, pierdes todo tu peso y te deshaces en jirones de bruma. Te has convertido en parte de la "
     "niebla, y desde ella escuchas los lamentos de los muertos: miles de voces que gimen sin descanso.",
-    "De pronto vuelves a estar en la sala, de nuevo con tu propio cuerpo. Pero ya no estás solo: a tu "
+    "De pronto, vuelves a estar en la sala, de nuevo con tu propio cuerpo. Pero ya no estás solo: a tu "
     "alrededor se agolpan decenas de seres corpulentos de piel verde anaranjada, iguales al que acabas de "
     "matar, que te observan en silencio.",
     "Uno de ellos se adelanta y recoge del suelo la cimitarra. Sin mediar palabra, te la hunde en el corazón.",
