@@ -19,6 +19,7 @@
 #include "shell/game.hpp"
 #include "world/location_texts.hpp"
 #include "world/locations_table.hpp"
+#include "world/objects_table.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
@@ -105,6 +106,8 @@ TEST_F(Movimiento, MazeCorridorsThatLeadBackDescribeThePlaceAgain) {
                           Caso{62, "oeste"}, Caso{65, "oeste"}}) {
         SCOPED_TRACE(std::to_string(c.loc) + " " + c.orden);
         SetUp();
+        // The maze is walked by the light of the Laths flask.
+        codigo(ob::FRASCO_LATHS) = EN_MOCHILA;
         en(c.loc);
         std::string s = tras(c.orden);
         EXPECT_EQ(localidad(), c.loc);
