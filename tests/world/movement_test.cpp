@@ -244,7 +244,8 @@ TEST_F(Movimiento, HiddenExitsAppearOnceFound) {
         {36, 10, 1, "NSE ", "NSEJ", "Puedes ver un pozo, parcialmente oculto por la maleza."},
         {43, 7, 10, "R ", "RJ", "Puedes ver una trampilla que desciende."},
         {59, 13, 9, "S ", "ST", nullptr},
-        {69, 18, 10, "E ", "E ", "En la pared oeste, junto a uno de los cadáveres hay una pequeña trampilla."},
+        {69, 18, 10, "E ", "E ",
+         "En el suelo, junto a la pared oeste y al lado de uno de los cadáveres, hay una pequeña trampilla."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.loc);
@@ -258,7 +259,7 @@ TEST_F(Movimiento, HiddenExitsAppearOnceFound) {
         salidas_inaccesibles();
         EXPECT_EQ(g.salidas[static_cast<std::size_t>(c.loc)], c.despues);
         if (c.texto)
-            EXPECT_TRUE(contiene(fe.salida(), c.texto));
+            EXPECT_TRUE(contiene(en_una_linea(fe.salida()), c.texto));
         else
             EXPECT_EQ(fe.salida(), "");
     }
