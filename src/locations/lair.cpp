@@ -327,7 +327,8 @@ bool nombra_el_tesoro(const Lugar& c) {
 Fin busca_la_caja_plateada(const Lugar& c) {
     if (codigo(ob::LIBRO) != FUERA_DE_JUEGO)
         return c.responde("La caja ya la has encontrado y lo que te interesaba lo has conseguido.");
-    if (!lleva(ob::LLAVES_JARRON)) return c.responde("Encuentras la caja plateada, pero no tienes las llaves para abrirla.");
+    if (!lleva(ob::LLAVES_JARRON))
+        return c.responde("Encuentras la caja plateada, pero no tienes las llaves para abrirla.");
     poner_mochila(ob::LIBRO);
     puntuar(ev::CAJA_PLATEADA);
     return c.responde(

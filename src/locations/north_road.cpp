@@ -43,8 +43,8 @@ constexpr std::string_view plantas_la_semilla =
     "Aprovechas un instante de respiro para apartarte de la pelea de un salto. Te arrodillas junto al camino, "
     "escarbas un hoyo con las manos y entierras en él la semilla. Apenas la has cubierto de tierra cuando el "
     "suelo empieza a temblar bajo tus rodillas: un tallo oscuro brota con fuerza, engorda, se retuerce y en "
-    "pocos instantes se alza entre tus enemigos y tú un árbol guerrero, algo más pequeño que el del bosque, que agita "
-    "sus ramas como si fueran brazos.";
+    "pocos instantes se alza entre tus enemigos y tú un árbol guerrero, algo más pequeño que el del bosque, "
+    "que agita sus ramas como si fueran brazos.";
 
 constexpr std::string_view lucha_del_arbol =
     "Los saqueadores se quedan paralizados por la sorpresa, y el árbol no les da tiempo a reaccionar: con dos "
@@ -62,7 +62,8 @@ Fin el_arbol_guerrero(const Lugar& c) {
     mas();
     // The first two lie dead under the tree; the second looter keeps his
     // life, which is how the road remembers the tree.  The chief comes out
-    // of it wounded, his guard dented, and the fight goes on with him.
+    // of it wounded, his guard dented, and the fight goes on with him
+    // where he stands, as with any opponent.
     movil(pj::SAQUEADOR_1).loc = 0;
     Movil& jefe = movil(pj::JEFE_SAQUEADOR);
     jefe.pvida = 6;

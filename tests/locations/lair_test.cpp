@@ -245,7 +245,9 @@ TEST_F(Guarida, OnlyTheOxidisedKeyFreesThePrisoners) {
 TEST_F(Guarida, TheOgreWaitsInTheHallOnlyOnceDinaIsFree) {
     // Before the rescue the hall is only its torches.
     guarida(67);
-    std::string s = tras("coge una antorcha");
+    std::string s = tras("examina las antorchas");
+    EXPECT_TRUE(contiene(en_una_linea(s), "Son las típicas antorchas de madera de sinde con tela rociada de aceite."));
+    s = tras("coge una antorcha");
     EXPECT_TRUE(contiene(en_una_linea(s), "sin la respectiva llave."));
     EXPECT_EQ(g.combate, 0);
 

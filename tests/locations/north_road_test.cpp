@@ -161,7 +161,8 @@ TEST_F(CaminoNorte, DinaHandsBackTheFlaskOnlyWhereItLies) {
     flag(fl::DINA) = fl::DINA_LIBRE;
     codigo(ob::FRASCO_LATHS) = EN_LOCALIDAD + 62;
     std::string s = tras("norte");
-    EXPECT_TRUE(contiene(en_una_linea(s), "Dina recoge el frasco de Laths y te lo devuelve: \"Toma, será mejor que cojas esto.\""));
+    EXPECT_TRUE(contiene(en_una_linea(s),
+                         "Dina recoge el frasco de Laths y te lo devuelve: \"Toma, será mejor que cojas esto.\""));
     EXPECT_EQ(codigo(ob::FRASCO_LATHS), EN_MOCHILA);
     EXPECT_EQ(localidad(), 63);
 
