@@ -88,7 +88,9 @@ void salidas_inaccesibles() {
         case 69:
             if (flag(fl::TRAMPILLA_DORMITORIO) != fl::NO_HALLADA) {
                 if (flag(fl::PALANCA) == fl::PALANCA_MOVIDA) s[69] = "EO";
-                escribir_texto("En la pared oeste, junto a uno de los cadáveres hay una pequeña trampilla.");
+                escribir_texto(
+                    "En el suelo, junto a la pared oeste y al lado de uno de los cadáveres, hay una pequeña "
+                    "trampilla.");
             }
             break;
         default:
