@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/keyboard.hpp"
-#include "platform/memory_frontend.hpp"
 #include "platform/terminal_frontend.hpp"
 #include "platform/utf8.hpp"
+#include "support/partida.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
@@ -13,12 +13,11 @@ namespace {
 
 namespace tk = plat::tecla;
 
-class Editor : public ::testing::Test {
+class Editor : public prueba::PartidaEnPantalla {
 protected:
     void SetUp() override {
-        reiniciar_estado();
+        PartidaEnPantalla::SetUp();
         reiniciar_historia();
-        fe.instalar();
         // As in play, the prompt's line break lands on the bottom row.
         fe.console().gotoxy(1, 24);
     }
@@ -33,7 +32,6 @@ protected:
         EXPECT_THROW(editar_linea(), plat::FinDeEntrada);
         return con().fila(25);
     }
-    plat::MemoryFrontend fe;
 };
 
 TEST_F(Editor, PromptIsLightRedOnTheBottomRow) {

@@ -5,36 +5,29 @@
 
 #include <gtest/gtest.h>
 
-#include "support/texto.hpp"
-
 #include <string>
 #include <vector>
 
-#include "characters/random.hpp"
 #include "input/analysis.hpp"
-#include "platform/memory_frontend.hpp"
+#include "support/partida.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
 namespace {
 
 using prueba::contiene;
-class Resolucion : public ::testing::Test {
+
+class Resolucion : public prueba::Partida {
 protected:
     void SetUp() override {
-        reiniciar_estado();
-        fe.set_plano(true);
-        fe.instalar();
-        fijar_semilla(1);
-        localidad() = 20;
-        localidad_anterior() = 20;
+        Partida::SetUp();
+        en(20);
     }
     int objeto_de(std::string texto) { return id_objeto(texto); }
     // Nobody anywhere, so that each test puts the characters it needs.
     void nadie() {
         for (auto& m : g.moviles) m.loc = 0;
     }
-    plat::MemoryFrontend fe;
 };
 
 TEST_F(Resolucion, NounWordsExactlyThenAnywhereInTheText) {

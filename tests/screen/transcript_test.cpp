@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "input/analysis.hpp"
-#include "platform/memory_frontend.hpp"
 #include "screen/text_output.hpp"
+#include "support/partida.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
@@ -19,11 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Transcripcion : public ::testing::Test {
+class Transcripcion : public prueba::PartidaEnPantalla {
 protected:
     void SetUp() override {
-        reiniciar_estado();
-        fe.instalar();
+        PartidaEnPantalla::SetUp();
         antes_ = fs::current_path();
         char plantilla[] = "/tmp/tlv_script_XXXXXX";
         ASSERT_NE(::mkdtemp(plantilla), nullptr);
@@ -34,6 +33,7 @@ protected:
         cerrar_script();
         fs::current_path(antes_);
         fs::remove_all(dir_);
+        PartidaEnPantalla::TearDown();
     }
     static std::string leer(const std::string& nombre) {
         std::ifstream f(nombre, std::ios::binary);
@@ -54,7 +54,6 @@ protected:
         std::string sep = std::string(79, '-') + "\n";
         return "\n" + sep + "     EL Poder de la Zelmarion (Script File) 12:00:00 del día 01/01/2000\n" + sep;
     }
-    plat::MemoryFrontend fe;
     fs::path antes_, dir_;
 };
 

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/texto.hpp"
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,13 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "characters/random.hpp"
-#include "platform/memory_frontend.hpp"
-#include "platform/utf8.hpp"
 #include "screen/transcript.hpp"
 #include "shell/default_replies.hpp"
 #include "shell/exit.hpp"
 #include "shell/game.hpp"
+#include "support/partida.hpp"
 #include "world/location_texts.hpp"
 #include "world/state.hpp"
 
@@ -43,48 +40,17 @@ const char* const FIN_NO[6] = {
     "Estaba convencido de que no me dejarías así.",
 };
 
-class Despacho : public ::testing::Test {
+class Despacho : public prueba::Partida {
 protected:
     void SetUp() override {
-        reiniciar_estado();
-        salida_fichero = 0;
-        fe.set_plano(true);
-        fe.instalar();
-        fijar_semilla(1);
+        Partida::SetUp();
         en(20);  // the Old Road: no rules of its own
     }
-    void TearDown() override { salida_fichero = 0; }
-    void en(int loc) {
-        localidad() = static_cast<u8>(loc);
-        localidad_anterior() = static_cast<u8>(loc);
-    }
-    // The lines typed (a command and the answers to its questions), and
-    // what the game wrote up to the next prompt.
-    std::string tras_lineas(std::vector<std::string> lineas) {
-        for (auto& l : lineas) fe.teclas().linea(l);
-        fe.limpiar_salida();
-        try {
-            turno();
-            turno();
-        } catch (const plat::FinDeEntrada&) {
-        }
-        return en_una_linea(fe.salida());
+    // What the game wrote, with the wrapping's line breaks read as blanks.
+    std::string tras_lineas(const std::vector<std::string>& lineas) {
+        return en_una_linea(Partida::tras_lineas(lineas));
     }
     std::string tras(const std::string& linea) { return tras_lineas({linea}); }
-    // Colour of the first screen cell of a text on the screen, -1 if absent.
-    int color_de(std::string_view texto) {
-        auto& con = plat::pantalla();
-        for (int fila = 1; fila <= plat::FILAS; ++fila) {
-            std::string f = con.fila(fila);
-            auto p = f.find(texto);
-            if (p != std::string::npos) {
-                int col = static_cast<int>(plat::longitud(std::string_view(f).substr(0, p))) + 1;
-                return con.celda(col, fila).attr & 0x0F;
-            }
-        }
-        return -1;
-    }
-    plat::MemoryFrontend fe;
 };
 
 struct Caso {

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/texto.hpp"
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,9 +12,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/memory_frontend.hpp"
 #include "screen/transcript.hpp"
 #include "shell/game.hpp"
+#include "support/partida.hpp"
 #include "world/location_texts.hpp"
 #include "world/locations_table.hpp"
 #include "world/state.hpp"
@@ -27,34 +25,19 @@ namespace {
 using prueba::contiene;
 using prueba::en_una_linea;
 
-class Movimiento : public ::testing::Test {
+class Movimiento : public prueba::Partida {
 protected:
     void SetUp() override {
-        reiniciar_estado();
-        fe.set_plano(true);
-        fe.instalar();
+        Partida::SetUp();
         en(20);
     }
-    void en(int loc) {
-        localidad() = static_cast<u8>(loc);
-        localidad_anterior() = static_cast<u8>(loc);
-    }
-    // One command, and what the next turn says on arrival.
-    std::string tras(const std::string& linea) {
-        fe.teclas().linea(linea);
-        fe.limpiar_salida();
-        turno();
-        try {
-            turno();
-        } catch (const plat::FinDeEntrada&) {
-        }
-        return en_una_linea(fe.salida());
-    }
+    // One command, and what the next turn says on arrival, with the
+    // wrapping's line breaks read as blanks.
+    std::string tras(const std::string& linea) { return en_una_linea(Partida::tras(linea)); }
     bool describe(const std::string& salida, int loc) {
         if (descripcion[static_cast<std::size_t>(loc)].empty()) return false;
         return contiene(salida, en_una_linea(std::string(descripcion[static_cast<std::size_t>(loc)])));
     }
-    plat::MemoryFrontend fe;
 };
 
 TEST_F(Movimiento, EachCompassWordFollowsTheTableOrIsRefused) {
