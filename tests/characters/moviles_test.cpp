@@ -185,7 +185,6 @@ TEST_F(Moviles, WanderersDueTogetherTakeTurnsAtTheDice) {
 TEST_F(Moviles, ExitBackIntoTheSamePlaceIsAQuietMove) {
     // In the maze, 64 leads north, east and west back into itself.
     localidad() = 64;
-    fe.set_plano(true);
     bool quieto = false;
     for (int k = 0; k < 100 && !quieto; ++k) {
         m(2).loc = 64;

@@ -20,13 +20,13 @@
 #include <vector>
 
 #include "platform/files.hpp"
-#include "platform/memory_frontend.hpp"
 #include "platform/plain_frontend.hpp"
 #include "screen/text_output.hpp"
 #include "shell/exit.hpp"
 #include "shell/game.hpp"
 #include "shell/options.hpp"
 #include "shell/restart_args.hpp"
+#include "support/partida.hpp"
 #include "world/save_format.hpp"
 #include "world/location_texts.hpp"
 #include "world/scoring_table.hpp"
@@ -71,17 +71,13 @@ int estado_de_salida(const std::function<void()>& f) {
     return -1;
 }
 
-class Saves : public ::testing::Test {
+class Saves : public prueba::Partida {
 protected:
     void SetUp() override {
-        reiniciar_estado();
+        Partida::SetUp();
         g.ctrl2[C2_VERSION] = VERSION_SITUACION;
         g.ctrl2[C2_ESTILO_BARRA] = 9;
         g.ctrl2[C2_COLOR_BARRA] = 4;
-        g.inventario[0] = 103;
-        g.inventario[27] = 148;
-        fe.set_plano(true);
-        fe.instalar();
         char plantilla[] = "/tmp/tlv_saves_XXXXXX";
         ASSERT_NE(::mkdtemp(plantilla), nullptr);
         dir = plantilla;
@@ -100,6 +96,7 @@ protected:
         fs::current_path(anterior);
         ::chmod(dir.c_str(), 0755);
         fs::remove_all(dir);
+        Partida::TearDown();
     }
 
     // A game in the middle of play: something in every block.
@@ -145,7 +142,6 @@ protected:
         return fe.salida();
     }
 
-    plat::MemoryFrontend fe;
     std::string dir;
     fs::path anterior;
     std::vector<std::vector<std::string>> lanzados;
@@ -192,7 +188,7 @@ TEST_F(Saves, ALoadBringsThePlayedGameBackExactly) {
     const auto modos = std::array<u8, 3>{g.modo_diligente, g.modo_notificativo, g.modo_tranquilo};
 
     // Something else happens, in a fight, before the load.
-    reiniciar_estado();
+    nueva_partida();
     g.salidas[36] = "NSEJ";
     g.combate = 24;
     g.pnj = 3;
@@ -237,7 +233,7 @@ TEST_F(Saves, ALoadBringsThePlayedGameBackExactly) {
 TEST_F(Saves, TheNameOnTheCommandLineIsLoadedAtStartUp) {
     partida_jugada();
     salva("partida");
-    reiniciar_estado();
+    nueva_partida();
     Opciones o = leer_opciones({"/P", "partida"});
     fe.limpiar_salida();
     EXPECT_THROW(jugar(o), plat::FinDeEntrada);  // at the first prompt
@@ -364,8 +360,7 @@ TEST_F(Saves, AHandEditedPlayerValueEndsTheProgramWithTheCriticalError) {
         auto d = buena;
         d[354 + static_cast<std::size_t>(c.indice)] = static_cast<u8>(d[354 + static_cast<std::size_t>(c.indice)] + c.cambio);
         escribir("trampa.SAV", d);
-        reiniciar_estado();
-        fe.limpiar_salida();
+        nueva_partida();
         EXPECT_EQ(estado_de_salida([] { carga("trampa"); }), 255) << "jugador " << c.indice;
         EXPECT_TRUE(contiene(fe.salida(), "ERROR CRÍTICO: La situación trampa.SAV no es válida. En un 99% de casos esto "
                                           "se debe a la utilización de algún programa 'cheat' o similar."))
@@ -405,7 +400,7 @@ std::vector<u8> fichero_v14(u8 ctrl13) {
 
 TEST_F(Saves, ALayout14FileLoadsWithoutTheCheck) {
     for (u8 ctrl13 : {u8{9}, u8{0}}) {
-        reiniciar_estado();
+        nueva_partida();
         g.inventario[33] = 133;
         g.modo_diligente = 0;
         g.modo_notificativo = 1;
@@ -472,7 +467,7 @@ TEST_F(Saves, DamagedFilesAreRefusedAndNothingIsLost) {
         {"calm mode byte 0", byte(20 + C2_TRANQUILO, 0)},
         {"version 15 at 596 bytes", byte(20 + C2_VERSION, 15)},
     };
-    reiniciar_estado();
+    nueva_partida();
     g.ctrl2[C2_VERSION] = VERSION_SITUACION;
     localidad() = 12;
     g.modo_tranquilo = 1;
@@ -623,7 +618,7 @@ TEST_F(Saves, CargarSituacionFromTheMenu) {
 TEST_F(Saves, CargarSituacionInThisProcessLoadsTheGame) {
     partida_jugada();
     salva("partida");
-    reiniciar_estado();
+    nueva_partida();
     lanzar_falla = true;
     fe.teclas().linea("C");
     fe.teclas().linea("partida");
@@ -646,7 +641,7 @@ TEST_F(Saves, TheSuccessfulEndingOffersFinaltlv) {
     EXPECT_TRUE(contiene(s, "Nos volveremos a ver en...")) << s;
     EXPECT_TRUE(contiene(s, "Volver al DOS")) << s;
     EXPECT_EQ(leer("FINALTLV.SAV").size(), 596u);
-    reiniciar_estado();
+    nueva_partida();
     carga("FINALTLV");
     EXPECT_EQ(localidad(), 36);
 
