@@ -11,6 +11,7 @@
 
 #include "input/analysis.hpp"
 #include "screen/text_output.hpp"
+#include "support/carpeta.hpp"
 #include "support/partida.hpp"
 #include "world/state.hpp"
 
@@ -23,16 +24,9 @@ class Transcripcion : public prueba::PartidaEnPantalla {
 protected:
     void SetUp() override {
         PartidaEnPantalla::SetUp();
-        antes_ = fs::current_path();
-        char plantilla[] = "/tmp/tlv_script_XXXXXX";
-        ASSERT_NE(::mkdtemp(plantilla), nullptr);
-        dir_ = plantilla;
-        fs::current_path(dir_);
     }
     void TearDown() override {
         cerrar_script();
-        fs::current_path(antes_);
-        fs::remove_all(dir_);
         PartidaEnPantalla::TearDown();
     }
     static std::string leer(const std::string& nombre) {
@@ -54,7 +48,7 @@ protected:
         std::string sep = std::string(79, '-') + "\n";
         return "\n" + sep + "     EL Poder de la Zelmarion (Script File) 12:00:00 del día 01/01/2000\n" + sep;
     }
-    fs::path antes_, dir_;
+    prueba::CarpetaTemporal carpeta;
 };
 
 TEST_F(Transcripcion, HeaderCommandsAndWrappedTextsAreReadBack) {
@@ -109,7 +103,7 @@ TEST_F(Transcripcion, NamesAndRefusals) {
         }
         cerrar_script();
     }
-    EXPECT_FALSE(fs::exists(dir_.parent_path() / "fuera.SCR"));
+    EXPECT_FALSE(fs::exists(carpeta.ruta().parent_path() / "fuera.SCR"));
 }
 
 TEST_F(Transcripcion, ClosedTranscriptGetsNothingAndReopeningAppends) {

@@ -21,6 +21,7 @@
 #include "shell/default_replies.hpp"
 #include "shell/exit.hpp"
 #include "shell/game.hpp"
+#include "support/carpeta.hpp"
 #include "support/partida.hpp"
 #include "world/location_texts.hpp"
 #include "world/state.hpp"
@@ -345,11 +346,7 @@ TEST_F(Despacho, TranscriptCommandsCheckWhetherOneIsOpen) {
 }
 
 TEST_F(Despacho, UnscriptClosesTheTranscriptWithoutAClosingLine) {
-    std::string plantilla = ::testing::TempDir() + "tlv_script_XXXXXX";
-    ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
-    char antes[4096];
-    ASSERT_NE(::getcwd(antes, sizeof antes), nullptr);
-    ASSERT_EQ(::chdir(plantilla.c_str()), 0);
+    prueba::CarpetaTemporal carpeta;
     tras("script partida");
     EXPECT_EQ(salida_fichero, 1);
     EXPECT_TRUE(contiene(tras("script otra"), "ERROR: Ya estamos con un script..."));
@@ -360,10 +357,6 @@ TEST_F(Despacho, UnscriptClosesTheTranscriptWithoutAClosingLine) {
     std::ifstream f("partida.SCR", std::ios::binary);
     std::stringstream contenido;
     contenido << f.rdbuf();
-    std::remove("partida.SCR");
-    std::remove("otra.SCR");
-    ASSERT_EQ(::chdir(antes), 0);
-    ::rmdir(plantilla.c_str());
     std::string t = contenido.str();
     EXPECT_TRUE(contiene(t, "Comienzas a entonar tu tonadilla preferida.")) << t;
     EXPECT_FALSE(contiene(t, "Fin de script")) << t;

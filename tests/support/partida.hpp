@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,13 @@ protected:
         return jugar_turnos(2);
     }
     std::string tras(const std::string& linea) { return tras_lineas({linea}); }
+
+    // What the game wrote while f ran.
+    std::string salida_de(const std::function<void()>& f) {
+        fe.limpiar_salida();
+        f();
+        return fe.salida();
+    }
 
     // How many times the game has written the text since the output was
     // last cleared.

@@ -5,15 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "screen/transcript.hpp"
 #include "shell/game.hpp"
+#include "support/carpeta.hpp"
 #include "support/partida.hpp"
 #include "world/location_texts.hpp"
 #include "world/locations_table.hpp"
@@ -169,11 +167,7 @@ TEST_F(Movimiento, ExitsListIsYellowAndLeavesTheNormalColour) {
 }
 
 TEST_F(Movimiento, TheTranscriptGetsTheListWithoutItsFullStop) {
-    std::string plantilla = ::testing::TempDir() + "tlv_salidas_XXXXXX";
-    ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
-    char antes[4096];
-    ASSERT_NE(::getcwd(antes, sizeof antes), nullptr);
-    ASSERT_EQ(::chdir(plantilla.c_str()), 0);
+    prueba::CarpetaTemporal carpeta;
     ini_script("copia");
     ASSERT_EQ(salida_fichero, 1);
     fe.limpiar_salida();
@@ -183,9 +177,6 @@ TEST_F(Movimiento, TheTranscriptGetsTheListWithoutItsFullStop) {
     std::ifstream f("copia.SCR", std::ios::binary);
     std::stringstream contenido;
     contenido << f.rdbuf();
-    std::remove("copia.SCR");
-    ASSERT_EQ(::chdir(antes), 0);
-    ::rmdir(plantilla.c_str());
     std::string t = contenido.str();
     EXPECT_TRUE(contiene(t, "Las salidas son: Norte, Sur y Este\r\n")) << t;
     EXPECT_FALSE(contiene(t, "Este.")) << t;

@@ -46,28 +46,22 @@ protected:
 
     std::string orden(int accion, const std::string& texto, bool* respondida = nullptr) {
         aparcar();
-        fe.limpiar_salida();
-        std::string t = texto;
-        int r = objeto(accion, t);
-        if (respondida) *respondida = r != 0;
-        return fe.salida();
+        return salida_de([&] {
+            std::string t = texto;
+            int r = objeto(accion, t);
+            if (respondida) *respondida = r != 0;
+        });
     }
-    std::string inventario() {
-        fe.limpiar_salida();
-        mostrar_inventario();
-        return fe.salida();
-    }
+    std::string inventario() { return salida_de(mostrar_inventario); }
     std::string lista(int loc) {
-        fe.limpiar_salida();
-        mostrar_objetos_visibles(loc);
-        return fe.salida();
+        return salida_de([loc] { mostrar_objetos_visibles(loc); });
     }
     std::string por_defecto(int accion, const std::string& texto) {
         aparcar();
-        fe.limpiar_salida();
-        std::string t = texto;
-        respuestas_defecto(accion, t);
-        return fe.salida();
+        return salida_de([&] {
+            std::string t = texto;
+            respuestas_defecto(accion, t);
+        });
     }
 };
 

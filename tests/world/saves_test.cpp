@@ -26,6 +26,7 @@
 #include "shell/game.hpp"
 #include "shell/options.hpp"
 #include "shell/restart_args.hpp"
+#include "support/carpeta.hpp"
 #include "support/partida.hpp"
 #include "world/save_format.hpp"
 #include "world/location_texts.hpp"
@@ -78,11 +79,6 @@ protected:
         g.ctrl2[C2_VERSION] = VERSION_SITUACION;
         g.ctrl2[C2_ESTILO_BARRA] = 9;
         g.ctrl2[C2_COLOR_BARRA] = 4;
-        char plantilla[] = "/tmp/tlv_saves_XXXXXX";
-        ASSERT_NE(::mkdtemp(plantilla), nullptr);
-        dir = plantilla;
-        anterior = fs::current_path();
-        fs::current_path(dir);
         fijar_lanzador([this](const std::vector<std::string>& a) -> bool {
             lanzados.push_back(a);
             if (lanzar_falla) return false;
@@ -93,9 +89,6 @@ protected:
     void TearDown() override {
         fijar_lanzador({});
         permitir_reinicio_en_proceso(true);
-        fs::current_path(anterior);
-        ::chmod(dir.c_str(), 0755);
-        fs::remove_all(dir);
         Partida::TearDown();
     }
 
@@ -136,21 +129,29 @@ protected:
         return leer("base.SAV");
     }
 
-    std::string decir(const std::function<void()>& f) {
-        fe.limpiar_salida();
-        f();
-        return fe.salida();
+    // What f wrote while no file could grow past 100 bytes: the disk fills
+    // up while a file is being written.
+    std::string salida_con_el_disco_lleno(const std::function<void()>& f) {
+        struct rlimit viejo {};
+        ::getrlimit(RLIMIT_FSIZE, &viejo);
+        auto senal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit corto = viejo;
+        corto.rlim_cur = 100;
+        ::setrlimit(RLIMIT_FSIZE, &corto);
+        std::string s = salida_de(f);
+        ::setrlimit(RLIMIT_FSIZE, &viejo);
+        std::signal(SIGXFSZ, senal);
+        return s;
     }
 
-    std::string dir;
-    fs::path anterior;
+    prueba::CarpetaTemporal carpeta;
     std::vector<std::vector<std::string>> lanzados;
     bool lanzar_falla = false;
 };
 
 TEST_F(Saves, TheFileHasTheLayoutByteForByte) {
     partida_jugada();
-    std::string s = decir([] { salva("partida"); });
+    std::string s = salida_de([] { salva("partida"); });
     EXPECT_TRUE(contiene(s, "De acuerdo. Situación partida.SAV salvada.")) << s;
     const auto d = leer("partida.SAV");
     ASSERT_EQ(d.size(), 596u);
@@ -194,7 +195,7 @@ TEST_F(Saves, ALoadBringsThePlayedGameBackExactly) {
     g.pnj = 3;
     g.ult_obj = 7;
     g.puntos_conseguidos = 5;
-    std::string s = decir([] { carga("partida"); });
+    std::string s = salida_de([] { carga("partida"); });
     EXPECT_TRUE(contiene(s, "Ok.")) << s;
 
     Situacion cargada = situacion::desde_estado(g);
@@ -251,20 +252,20 @@ TEST_F(Saves, NamesAreCleanedAndTheExtensionIsFoundInAnyCase) {
     salva("mi partida.1");
     EXPECT_TRUE(plat::existe_fichero("mipartida.SAV"));
 
-    std::string s = decir([] { salva(".sav"); });
+    std::string s = salida_de([] { salva(".sav"); });
     EXPECT_TRUE(contiene(s, "El nombre de fichero contiene carácteres incorrectos.")) << s;
-    s = decir([] { carga("áé ."); });
+    s = salida_de([] { carga("áé ."); });
     EXPECT_TRUE(contiene(s, "El nombre de fichero contiene carácteres incorrectos.")) << s;
 
     // A file from elsewhere with a lower-case extension loads, and a save
     // of that name goes over it instead of beside it.
     fs::rename("mipartida.SAV", "vieja.sav");
     localidad() = 40;
-    s = decir([] { carga("vieja"); });
+    s = salida_de([] { carga("vieja"); });
     EXPECT_TRUE(contiene(s, "Ok.")) << s;
     EXPECT_EQ(localidad(), 1);
     localidad() = 30;
-    s = decir([] { salva("vieja"); });
+    s = salida_de([] { salva("vieja"); });
     EXPECT_TRUE(contiene(s, "Situación vieja.sav salvada.")) << s;
     EXPECT_FALSE(plat::existe_fichero("vieja.SAV"));
     localidad() = 2;
@@ -281,7 +282,7 @@ TEST_F(Saves, WithBothCasesOfTheExtensionALoadFindsWhatTheLastSaveWrote) {
     localidad() = 30;
     salva("doble");
     localidad() = 2;
-    const std::string s = decir([] { carga("doble"); });
+    const std::string s = salida_de([] { carga("doble"); });
     EXPECT_TRUE(contiene(s, "Ok.")) << s;
     EXPECT_EQ(localidad(), 30);
 }
@@ -289,18 +290,10 @@ TEST_F(Saves, WithBothCasesOfTheExtensionALoadFindsWhatTheLastSaveWrote) {
 TEST_F(Saves, MessagesPrintedStraightOnTheConsoleCarryNoLineBreakOfTheirOwn) {
     // What follows them (the prompt, the menu) starts with its own line
     // break, so an extra one would leave an empty line in between.
-    struct rlimit viejo {};
-    ::getrlimit(RLIMIT_FSIZE, &viejo);
-    auto senal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit corto = viejo;
-    corto.rlim_cur = 100;
-    ::setrlimit(RLIMIT_FSIZE, &corto);
-    std::string s = decir([] {
+    std::string s = salida_con_el_disco_lleno([] {
         salva("lleno");
         plat::pantalla().cputs("\nTLV:>");
     });
-    ::setrlimit(RLIMIT_FSIZE, &viejo);
-    std::signal(SIGXFSZ, senal);
     EXPECT_TRUE(contiene(s, "Ocurrió algún error durante la creación del archivo.\nTLV:>")) << s;
 
     salva("partida");
@@ -317,7 +310,7 @@ TEST_F(Saves, MessagesPrintedStraightOnTheConsoleCarryNoLineBreakOfTheirOwn) {
 TEST_F(Saves, AMissingFileLeavesTheGameAsItWas) {
     partida_jugada();
     const Situacion antes = situacion::desde_estado(g);
-    std::string s = decir([] { carga("nohay"); });
+    std::string s = salida_de([] { carga("nohay"); });
     EXPECT_TRUE(contiene(s, "Ocurrió algún error durante la carga del archivo.")) << s;
     EXPECT_TRUE(situacion::desde_estado(g) == antes);
 }
@@ -406,7 +399,7 @@ TEST_F(Saves, ALayout14FileLoadsWithoutTheCheck) {
         g.modo_notificativo = 1;
         g.modo_tranquilo = 1;
         escribir("antigua.SAV", fichero_v14(ctrl13));
-        std::string s = decir([] { carga("antigua"); });
+        std::string s = salida_de([] { carga("antigua"); });
         EXPECT_TRUE(contiene(s, "Ok.")) << s;
         EXPECT_EQ(localidad(), 59);
         EXPECT_EQ(g.jugador[J::monedas], 15);
@@ -503,15 +496,7 @@ TEST_F(Saves, AFailedSaveLeavesTheEarlierFileIntact) {
     localidad() = 2;
 
     // The disk fills up while the new file is being written.
-    struct rlimit viejo {};
-    ::getrlimit(RLIMIT_FSIZE, &viejo);
-    auto senal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit corto = viejo;
-    corto.rlim_cur = 100;
-    ::setrlimit(RLIMIT_FSIZE, &corto);
-    std::string s = decir([] { salva("partida"); });
-    ::setrlimit(RLIMIT_FSIZE, &viejo);
-    std::signal(SIGXFSZ, senal);
+    std::string s = salida_con_el_disco_lleno([] { salva("partida"); });
     EXPECT_TRUE(contiene(s, "Ocurrió algún error durante la creación del archivo.")) << s;
     EXPECT_FALSE(contiene(s, "salvada"));
     EXPECT_EQ(leer("partida.SAV"), antes);
@@ -520,7 +505,7 @@ TEST_F(Saves, AFailedSaveLeavesTheEarlierFileIntact) {
     // A directory that cannot be written to (root writes anyway).
     if (::geteuid() != 0) {
         ::chmod(".", 0555);
-        s = decir([] { salva("partida"); });
+        s = salida_de([] { salva("partida"); });
         ::chmod(".", 0755);
         EXPECT_TRUE(contiene(s, "Ocurrió algún error durante la creación del archivo.")) << s;
         EXPECT_EQ(leer("partida.SAV"), antes);
@@ -547,7 +532,7 @@ TEST_F(Saves, VAtTheEndMenuLeavesWithStatus1) {
     fe.teclas().linea("x");
     fe.teclas().linea("v");
     std::string s;
-    int estado = estado_de_salida([&] { s = decir([] { final_juego(true); }); });
+    int estado = estado_de_salida([&] { s = salida_de([] { final_juego(true); }); });
     s = fe.salida();
     EXPECT_EQ(estado, 1);
     EXPECT_TRUE(contiene(s, "Y aquí finaliza la vida de Talvino...")) << s;

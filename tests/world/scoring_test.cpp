@@ -29,15 +29,9 @@ protected:
         }
         ASSERT_EQ(n, 0);
     }
-    std::string linea() {
-        fe.limpiar_salida();
-        mostrar_puntos_aventura();
-        return fe.salida();
-    }
+    std::string linea() { return salida_de(mostrar_puntos_aventura); }
     std::string aviso(int n) {
-        fe.limpiar_salida();
-        mostrar_incremento_de_puntos(n);
-        return fe.salida();
+        return salida_de([n] { mostrar_incremento_de_puntos(n); });
     }
 };
 
