@@ -43,6 +43,17 @@ protected:
         localidad() = static_cast<u8>(loc);
         ini_combate(i);
     }
+    // Starts the generator from the first seed (from 1 on) whose dice, in
+    // the order a round rolls them, make `cumple` true.
+    template <class F>
+    void sembrar_donde(F cumple) {
+        std::uint32_t semilla = 1;
+        for (;; ++semilla) {
+            Dado d{semilla};
+            if (cumple(d)) break;
+        }
+        fijar_semilla(semilla);
+    }
 };
 
 TEST_F(Combate, AttackDefenceAndExperienceOfEveryFighter) {
@@ -208,12 +219,7 @@ TEST_F(Combate, KillingTheFawnEndsTheFightAndLeavesItsBody) {
     m(2).pvida = 1;
     // Seed 1 rolls 1 then 1 (346 and 130 out of 32768): a miss; find a
     // seed whose first roll hits.
-    std::uint32_t semilla = 1;
-    for (;; ++semilla) {
-        Dado d{semilla};
-        if (d.tira(20) >= 10) break;
-    }
-    fijar_semilla(semilla);
+    sembrar_donde([](Dado& d) { return d.tira(20) >= 10; });
     asalto();
     EXPECT_TRUE(dice("¡Acabas de cometer un cervaticidio!")) << fe.salida();
     EXPECT_TRUE(dice("Ganas 3 puntos de experiencia."));
@@ -482,14 +488,11 @@ TEST_F(Combate, HerosBlowByTheShareOfLifeItTakes) {
         j(J::pvida) = j(J::pvida_max) = 100;
         pelear(16, 41);
         m(16).pvida = m(16).pvida_max = 20;
-        std::uint32_t semilla = 1;
-        for (;; ++semilla) {
-            Dado d{semilla};
+        sembrar_donde([&](Dado& d) {
             d.tira(20);
             d.tira(20);
-            if (d.tira(30) == c.dano) break;
-        }
-        fijar_semilla(semilla);
+            return d.tira(30) == c.dano;
+        });
         asalto();
         EXPECT_TRUE(dice(c.texto)) << fe.salida();
         EXPECT_EQ(m(16).pvida, c.dano >= 20 ? 0 : 20 - c.dano);
@@ -514,14 +517,11 @@ TEST_F(Combate, OpponentsBlowByTheShareOfLifeItTakes) {
         j(J::pvida) = 250;
         j(J::pvida_max) = 20;
         pelear(4, 74);
-        std::uint32_t semilla = 1;
-        for (;; ++semilla) {
-            Dado d{semilla};
+        sembrar_donde([&](Dado& d) {
             d.tira(20);
             d.tira(20);
-            if (d.tira(24) == c.dano) break;
-        }
-        fijar_semilla(semilla);
+            return d.tira(24) == c.dano;
+        });
         asalto();
         EXPECT_TRUE(dice(c.texto)) << fe.salida();
         EXPECT_TRUE(dice("Fallas a Brannok.") || dice("Brannok esquiva tu ataque."));
@@ -541,14 +541,11 @@ TEST_F(Combate, BleedingBelowThreeTenths) {
         j(J::pvida) = static_cast<u8>(c.vida_tras + 1);
         j(J::pvida_max) = static_cast<u8>(c.vida_max);
         pelear(4, 74);
-        std::uint32_t semilla = 1;
-        for (;; ++semilla) {
-            Dado d{semilla};
+        sembrar_donde([](Dado& d) {
             d.tira(20);
             d.tira(20);
-            if (d.tira(24) == 1) break;
-        }
-        fijar_semilla(semilla);
+            return d.tira(24) == 1;
+        });
         asalto();
         ASSERT_EQ(j(J::pvida), c.vida_tras);
         EXPECT_EQ(dice("Estás sangrando a BORBOTONES."), c.sangra) << fe.salida();
@@ -580,12 +577,7 @@ TEST_F(Combate, OpponentStateAtTheBoundaries) {
         m(16).defensa = 0;
         m(16).pvida = static_cast<u8>(c.vida + 1);
         // The hero strikes exactly one point: d5 x 0.2 with bare hands.
-        std::uint32_t semilla = 1;
-        for (;; ++semilla) {
-            Dado d{semilla};
-            if (d.tira(20) + 2 - 4 > 10) break;
-        }
-        fijar_semilla(semilla);
+        sembrar_donde([](Dado& d) { return d.tira(20) + 2 - 4 > 10; });
         asalto();
         ASSERT_EQ(m(16).pvida, c.vida);
         if (c.texto) {

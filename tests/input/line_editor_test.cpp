@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/moviles_table.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/terminal_frontend.hpp"
 #include "platform/utf8.hpp"
@@ -31,6 +32,13 @@ protected:
     std::string a_medias() {
         EXPECT_THROW(editar_linea(), plat::FinDeEntrada);
         return con().fila(25);
+    }
+    // A fight with the armourer that no round ends: both sides have life
+    // to spare.
+    void pelea_larga() {
+        g.combate = pj::ARMERO;
+        movil(pj::ARMERO).pvida = movil(pj::ARMERO).pvida_max = 250;
+        g.jugador[J::pvida] = g.jugador[J::pvida_max] = 250;
     }
 };
 
@@ -266,17 +274,14 @@ TEST_F(Editor, CtrlCAsksTheQuestionOfFin) {
 }
 
 TEST_F(Editor, CombatRoundsFireEveryThreeSecondsAndTheLineIsShownAgain) {
-    g.combate = 5;
-    g.moviles[5].pvida = g.moviles[5].pvida_max = 250;
-    g.jugador[J::pvida] = g.jugador[J::pvida_max] = 250;
+    pelea_larga();
     g.pasalto = plat::reloj().segundos() + 1;
     kb().teclas("ab");
     kb().pausa(7500);
     kb().teclas("c\n");
     EXPECT_EQ(editar_linea(), "abc");
     std::string s = fe.salida();
-    int rondas = 0;
-    for (std::size_t i = 0; (i = s.find(" (...)", i)) != std::string::npos; ++i) ++rondas;
+    const int rondas = veces(" (...)");
     // Due at +1, +4 and +7 seconds of the 7.5 waited.
     EXPECT_EQ(rondas, 3) << s;
     EXPECT_NE(s.find("TLV:>ab"), std::string::npos);
@@ -284,9 +289,7 @@ TEST_F(Editor, CombatRoundsFireEveryThreeSecondsAndTheLineIsShownAgain) {
 }
 
 TEST_F(Editor, RoundMarkFollowsTheWholeLineAndTypingGoesOnAtTheCursor) {
-    g.combate = 5;
-    g.moviles[5].pvida = g.moviles[5].pvida_max = 250;
-    g.jugador[J::pvida] = g.jugador[J::pvida_max] = 250;
+    pelea_larga();
     g.pasalto = plat::reloj().segundos() + 1;
     kb().teclas("coge");
     kb().extendida(tk::INICIO);
@@ -303,9 +306,7 @@ TEST_F(Editor, RoundMarkFollowsTheWholeLineAndTypingGoesOnAtTheCursor) {
 }
 
 TEST_F(Editor, CalmModeHoldsTheRoundUntilTheHeroIsReady) {
-    g.combate = 5;
-    g.moviles[5].pvida = g.moviles[5].pvida_max = 250;
-    g.jugador[J::pvida] = g.jugador[J::pvida_max] = 250;
+    pelea_larga();
     g.modo_tranquilo = 1;
     g.pasalto = plat::reloj().segundos();
     kb().pausa(10000);

@@ -2,12 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "input/analysis.hpp"
 #include "screen/text_output.hpp"
@@ -28,12 +24,6 @@ protected:
     void TearDown() override {
         cerrar_script();
         PartidaEnPantalla::TearDown();
-    }
-    static std::string leer(const std::string& nombre) {
-        std::ifstream f(nombre, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
     }
     static std::string crlf(std::string s) {
         std::string o;
@@ -73,7 +63,7 @@ TEST_F(Transcripcion, HeaderCommandsAndWrappedTextsAreReadBack) {
 
     std::string esperado = cabecera() + "\nTLV:>Mira\n" + std::string(70, 'a') + "\n" + std::string(20, 'b') +
                            "\nfin\n" + muchas + "\n" + "\n-- Fin de script.\n";
-    EXPECT_EQ(leer("partida.SCR"), crlf(esperado));
+    EXPECT_EQ(prueba::leer_fichero("partida.SCR"), crlf(esperado));
     EXPECT_NE(fe.salida().find("-- Fin de script."), std::string::npos);
 }
 
@@ -116,7 +106,7 @@ TEST_F(Transcripcion, ClosedTranscriptGetsNothingAndReopeningAppends) {
     ini_script("partida");
     escribir_texto("dos");
     cerrar_script();
-    EXPECT_EQ(leer("partida.SCR"), crlf(cabecera() + "uno\n" + cabecera() + "dos\n"));
+    EXPECT_EQ(prueba::leer_fichero("partida.SCR"), crlf(cabecera() + "uno\n" + cabecera() + "dos\n"));
 }
 
 }  // namespace

@@ -6,14 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -354,10 +351,7 @@ TEST_F(Despacho, UnscriptClosesTheTranscriptWithoutAClosingLine) {
     EXPECT_TRUE(contiene(tras("unscript"), "Ok."));
     EXPECT_EQ(salida_fichero, 0);
     tras("grita");
-    std::ifstream f("partida.SCR", std::ios::binary);
-    std::stringstream contenido;
-    contenido << f.rdbuf();
-    std::string t = contenido.str();
+    const std::string t = prueba::leer_fichero("partida.SCR");
     EXPECT_TRUE(contiene(t, "Comienzas a entonar tu tonadilla preferida.")) << t;
     EXPECT_FALSE(contiene(t, "Fin de script")) << t;
     EXPECT_FALSE(contiene(t, "Prorrumpes")) << t;
@@ -495,48 +489,32 @@ TEST_F(Despacho, TheScoreNoticeEndsTheTurnsThatReachTheEnd) {
 }
 
 TEST_F(Despacho, SistemaRunsTheCommandText) {
-    std::string dir = ::testing::TempDir();
-    std::string marca = dir + "tlv_sistema_marca";
-    std::remove(marca.c_str());
+    prueba::CarpetaTemporal carpeta;
+    const std::string marca = "marca";
     std::string s = tras("sistema echo hecho > " + marca);
     EXPECT_FALSE(contiene(s, NO_TE_ENTIENDO));
-    std::ifstream f(marca);
-    std::string linea;
-    std::getline(f, linea);
-    EXPECT_EQ(linea, "hecho");
-    std::remove(marca.c_str());
+    EXPECT_EQ(prueba::primera_linea(marca), "hecho");
 }
 
 TEST_F(Despacho, SistemaRunsTheCommandWithTheCapitalsTyped) {
-    std::string dir = ::testing::TempDir();
-    std::string marca = dir + "tlv_sistema_mayusculas";
-    std::remove(marca.c_str());
+    prueba::CarpetaTemporal carpeta;
+    const std::string marca = "mayusculas";
     ::setenv("TLV_PRUEBA_SISTEMA", "Valor", 1);
     tras("SISTEMA echo $TLV_PRUEBA_SISTEMA Mayus > " + marca);
     ::unsetenv("TLV_PRUEBA_SISTEMA");
-    auto leer = [](const std::string& nombre) {
-        std::ifstream f(nombre);
-        std::string linea;
-        std::getline(f, linea);
-        return linea;
-    };
-    EXPECT_EQ(leer(marca), "Valor Mayus");
-    std::remove(marca.c_str());
+    EXPECT_EQ(prueba::primera_linea(marca), "Valor Mayus");
 
     // A text that is not the end of the last line typed runs as it is.
-    std::string otra = dir + "tlv_sistema_sin_linea";
-    std::remove(otra.c_str());
+    const std::string otra = "sin_linea";
     std::string texto = "echo hecho > " + otra;
     despachar(42, texto);
-    EXPECT_EQ(leer(otra), "hecho");
-    std::remove(otra.c_str());
+    EXPECT_EQ(prueba::primera_linea(otra), "hecho");
 }
 
 TEST_F(Despacho, SistemaWithNoCommandStartsThePlayersShell) {
-    std::string dir = ::testing::TempDir();
-    std::string shell = dir + "tlv_shell_falso.sh";
-    std::string marca = dir + "tlv_shell_falso.marca";
-    std::remove(marca.c_str());
+    prueba::CarpetaTemporal carpeta;
+    const std::string shell = (carpeta.ruta() / "shell_falso.sh").string();
+    const std::string marca = (carpeta.ruta() / "shell_falso.marca").string();
     {
         std::ofstream f(shell);
         f << "#!/bin/sh\necho arrancado > '" << marca << "'\n";
@@ -550,12 +528,7 @@ TEST_F(Despacho, SistemaWithNoCommandStartsThePlayersShell) {
         ::setenv("SHELL", guardado.c_str(), 1);
     else
         ::unsetenv("SHELL");
-    std::ifstream f(marca);
-    std::string linea;
-    std::getline(f, linea);
-    EXPECT_EQ(linea, "arrancado");
-    std::remove(marca.c_str());
-    std::remove(shell.c_str());
+    EXPECT_EQ(prueba::primera_linea(marca), "arrancado");
 }
 
 }  // namespace

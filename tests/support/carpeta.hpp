@@ -6,6 +6,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -37,5 +39,21 @@ public:
 private:
     std::filesystem::path ruta_, antes_;
 };
+
+// The whole of a file, byte for byte; "" when there is none.
+inline std::string leer_fichero(const std::string& nombre) {
+    std::ifstream f(nombre, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The first line of a file, without its line break.
+inline std::string primera_linea(const std::string& nombre) {
+    std::ifstream f(nombre);
+    std::string linea;
+    std::getline(f, linea);
+    return linea;
+}
 
 }  // namespace tlv::prueba

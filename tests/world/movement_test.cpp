@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "screen/transcript.hpp"
@@ -174,10 +172,7 @@ TEST_F(Movimiento, TheTranscriptGetsTheListWithoutItsFullStop) {
     mostrar_salidas("NSE");
     mostrar_salidas("");
     cerrar_script();
-    std::ifstream f("copia.SCR", std::ios::binary);
-    std::stringstream contenido;
-    contenido << f.rdbuf();
-    std::string t = contenido.str();
+    const std::string t = prueba::leer_fichero("copia.SCR");
     EXPECT_TRUE(contiene(t, "Las salidas son: Norte, Sur y Este\r\n")) << t;
     EXPECT_FALSE(contiene(t, "Este.")) << t;
     EXPECT_EQ(fe.salida(), "Las salidas son: Norte, Sur y Este.\n");
