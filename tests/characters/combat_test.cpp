@@ -31,13 +31,7 @@ protected:
     Movil& m(int i) { return g.moviles[static_cast<std::size_t>(i)]; }
     u8& j(int i) { return g.jugador[static_cast<std::size_t>(i)]; }
     // Also across the line breaks of the wrapping.
-    bool dice(const std::string& t) const {
-        std::string s = fe.salida();
-        if (s.find(t) != std::string::npos) return true;
-        for (char& ch : s)
-            if (ch == '\n') ch = ' ';
-        return s.find(t) != std::string::npos;
-    }
+    bool dice(const std::string& t) const { return prueba::contiene_aun_cortado(fe.salida(), t); }
     // Starts a fight with the character where the hero stands.
     void pelear(int i, int loc = 9) {
         localidad() = static_cast<u8>(loc);

@@ -252,9 +252,7 @@ TEST_F(Resolucion, InTheCellsThePrisonersAnswer) {
         fe.limpiar_salida();
         EXPECT_EQ(dest_defecto(accion, t), 0);
         bool alguna = false;
-        std::string dicho = fe.salida();
-        for (char& c : dicho)
-            if (c == '\n') c = ' ';
+        const std::string dicho = prueba::en_una_linea(fe.salida());
         for (std::size_t k = 0; k < celdas.size(); ++k)
             if (contiene(dicho, celdas[k])) vistas[k] = alguna = true;
         EXPECT_TRUE(alguna) << accion << ": " << fe.salida();

@@ -55,12 +55,7 @@ void escribir(const std::string& nombre, const std::vector<u8>& d) {
 }
 
 // Also across the line break of a message longer than a screen row.
-bool contiene(std::string s, const std::string& p) {
-    if (s.find(p) != std::string::npos) return true;
-    for (char& c : s)
-        if (c == '\n') c = ' ';
-    return s.find(p) != std::string::npos;
-}
+bool contiene(const std::string& s, const std::string& p) { return prueba::contiene_aun_cortado(s, p); }
 
 // The status the program would end with, or -1 if it did not end.
 int estado_de_salida(const std::function<void()>& f) {
