@@ -49,6 +49,21 @@ protected:
         return en_una_linea(Partida::tras_lineas(lineas));
     }
     std::string tras(const std::string& linea) { return tras_lineas({linea}); }
+
+    // A command that sets one byte of the status bar: a text its reply
+    // must contain and the value the byte holds afterwards.
+    struct Ajuste {
+        const char* orden;
+        const char* mensaje;
+        int valor;
+    };
+    void comprobar_ajuste(int indice, const std::vector<Ajuste>& casos) {
+        for (const auto& c : casos) {
+            std::string s = tras(c.orden);
+            EXPECT_TRUE(contiene(s, c.mensaje)) << c.orden << " -> " << s;
+            EXPECT_EQ(g.ctrl2[static_cast<std::size_t>(indice)], c.valor) << c.orden;
+        }
+    }
 };
 
 struct Caso {
@@ -274,13 +289,8 @@ TEST_F(Despacho, ScreensAndStatisticsAreMetaCommands) {
 }
 
 TEST_F(Despacho, StatusBarStyle) {
-    struct Caso {
-        const char* orden;
-        const char* mensaje;
-        int estilo;
-    };
     const char* largo = "Sintaxis: Status 0..9 Controla la barra de estado: 0   --> Desactivada.";
-    const Caso casos[] = {
+    comprobar_ajuste(C2_ESTILO_BARRA, {
         {"status 0", "Activada barra de estado 0.", 0},
         {"status 5", "Activada barra de estado 5.", 5},
         {"barra 9", "Activada barra de estado 9.", 9},
@@ -288,12 +298,7 @@ TEST_F(Despacho, StatusBarStyle) {
         {"status 10", largo, 3},
         {"status", largo, 3},
         {"status x", "Sintaxis: Status 0..9", 3},
-    };
-    for (const auto& c : casos) {
-        std::string s = tras(c.orden);
-        EXPECT_TRUE(contiene(s, c.mensaje)) << c.orden << " -> " << s;
-        EXPECT_EQ(g.ctrl2[C2_ESTILO_BARRA], c.estilo) << c.orden;
-    }
+    });
     EXPECT_TRUE(contiene(tras("status"), "1-9 --> Modalidades para todos los gustos."));
     EXPECT_FALSE(contiene(tras("status x"), "Controla"));
     tras("status 12");
@@ -301,26 +306,16 @@ TEST_F(Despacho, StatusBarStyle) {
 }
 
 TEST_F(Despacho, StatusBarColour) {
-    struct Caso {
-        const char* orden;
-        const char* mensaje;
-        int indice;
-    };
     const char* largo = "Sintaxis: Color 1..9 Selecciona el color de la barra de estado.";
     g.ctrl2[C2_COLOR_BARRA] = 4;
-    const Caso casos[] = {
+    comprobar_ajuste(C2_COLOR_BARRA, {
         {"color 9", "Activado color 9 para la barra de estado.", 8},
         {"color 1", "Activado color 1 para la barra de estado.", 0},
         {"color 0", "Sintaxis: Color 1..9", 0},
         {"color", largo, 0},
         {"color 12", largo, 0},
         {"color a", "Sintaxis: Color 1..9", 0},
-    };
-    for (const auto& c : casos) {
-        std::string s = tras(c.orden);
-        EXPECT_TRUE(contiene(s, c.mensaje)) << c.orden << " -> " << s;
-        EXPECT_EQ(g.ctrl2[C2_COLOR_BARRA], c.indice) << c.orden;
-    }
+    });
     EXPECT_FALSE(contiene(tras("color 0"), "Selecciona"));
 }
 
