@@ -3,19 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/keyboard.hpp"
-#include "platform/memory_frontend.hpp"
 #include "platform/utf8.hpp"
+#include "support/partida.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
 namespace {
 
-class Writer : public ::testing::Test {
+class Writer : public prueba::PartidaEnPantalla {
 protected:
-    void SetUp() override {
-        reiniciar_estado();
-        fe.instalar();
-    }
     // n lines of their own, each long enough that the last one alone is
     // the final piece.
     static std::string lineas(int n) {
@@ -27,7 +23,6 @@ protected:
         }
         return s;
     }
-    plat::MemoryFrontend fe;
 };
 
 TEST_F(Writer, EightyCharactersFillTheRowWithoutAnExtraBreak) {
