@@ -56,7 +56,7 @@ constexpr std::string_view NEGATIVA =
     "Dina da media vuelta y corre tras los prisioneros sin volver la vista atrás.";
 
 constexpr std::string_view DORMITORIO_DORMIDOS =
-    "Entras con sigilo en un dormitorio amplio, excavado en la roca y con el suelo cubierto de tablones. "
+    "Estás en un dormitorio amplio, excavado en la roca y con el suelo cubierto de tablones. "
     "Sobre unas mantas tiradas por el suelo duermen cinco guardias del ogro, con las armas al alcance de "
     "la mano, y sus ronquidos retumban contra el techo. Más vale que no hagas el menor ruido. Al este queda "
     "la puerta del comedor.";

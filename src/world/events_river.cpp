@@ -40,20 +40,19 @@ constexpr std::string_view ARRASTRADO_A_LA_CASCADA =
     "ensordecedor: una cascada. Lo último que sientes es el vacío bajo tu cuerpo.";
 
 constexpr std::string_view CASA_EXTRANA =
-    "La puerta se cierra a tu espalda y por un momento te quedas en penumbra. Entonces, con un leve "
-    "susurro, las cortinas de las ventanas se descorren solas, como si la casa quisiera darte la "
-    "bienvenida, y la luz del día inunda la estancia. Todo está sorprendentemente limpio, sin una sola mota "
-    "de polvo. Hay varios muebles con repisas, grandes estanterías repletas de libros y dos mesas; sobre "
-    "una de ellas se apoyan cuarenta o cincuenta palos de distintas maderas. Aquí y allá descansan objetos "
-    "extraños cuya utilidad no alcanzas a imaginar. La puerta, que no tiene cerradura alguna, es la única "
-    "salida.";
+    "Por un instante te quedas en penumbra. Entonces, con un leve susurro, las cortinas de las ventanas se "
+    "descorren solas, como si la casa quisiera darte la bienvenida, y la luz del día inunda la estancia. "
+    "Todo está sorprendentemente limpio, sin una sola mota de polvo. Hay varios muebles con repisas, "
+    "grandes estanterías repletas de libros y dos mesas; sobre una de ellas se apoyan cuarenta o cincuenta "
+    "palos de distintas maderas. Aquí y allá descansan objetos extraños cuya utilidad no alcanzas a "
+    "imaginar. La puerta, que no tiene cerradura alguna, es la única salida.";
 
 constexpr std::string_view BAJADA_A_LA_GRUTA =
     "Bajas con mucho cuidado los peldaños que se hunden bajo la trampilla, húmedos y resbaladizos, hasta "
     "que por fin pisas suelo firme.";
 constexpr std::string_view GRUTA_ILUMINADA =
     "La luz del frasco de Laths ilumina una pequeña gruta de paredes húmedas, excavada por el agua en la roca "
-    "viva. Del techo, muy bajo, cuelgan gotas que brillan como chispas a la luz del frasco. Hacia el norte "
+    "viva. Del techo, muy bajo, cuelgan gotas que brillan como chispas. Hacia el norte "
     "se abre la boca de un túnel angosto que se pierde en la oscuridad, y los peldaños suben hasta la "
     "trampilla del almacén.";
 
