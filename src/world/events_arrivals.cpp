@@ -82,9 +82,11 @@ int localizaciones_especiales() {
     const Llegada c{localidad(), localidad_anterior()};
     const Actuo a = ejecutar(std::span<const ReglaLlegada>(llegadas), c);
 
-    // Once Dina and the prisoners are out of their cells, the cavern
-    // collapses behind them all the way to its door.
-    if (localidad() >= 60 && localidad() <= 65 && flag(fl::DINA) != fl::DINA_CAUTIVA)
+    // While Dina and the prisoners follow the hero out of their cells, the
+    // cavern collapses around them all the way to its door.  Once they are
+    // out nobody follows him, and the lines about his followers would be
+    // false if he went back in.
+    if (localidad() >= 60 && localidad() <= 65 && flag(fl::DINA) == fl::DINA_LIBRE)
         escribir_texto(numero_aleatorio(2) == 1 ? DERRUMBE_1 : DERRUMBE_2);
 
     return a.fin == Fin::para ? 1 : 0;

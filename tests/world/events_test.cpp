@@ -205,6 +205,25 @@ TEST_F(Llegadas, TheDeadEndPutsTheHeroBackWhereHeCameFrom) {
     EXPECT_EQ(localidad(), 60);
 }
 
+// The cavern falls down only while the freed prisoners follow the hero
+// through it: not before they are freed, nor if he goes back in without
+// them.
+TEST_F(Llegadas, TheCavernCollapsesAroundTheFollowingPrisoners) {
+    codigo(ob::FRASCO_LATHS) = EN_MOCHILA;
+    for (u8 dina : {fl::DINA_CAUTIVA, fl::DINA_LIBRE, fl::DINA_NO_A_CASA, fl::DINA_EN_CASA}) {
+        flag(fl::DINA) = dina;
+        for (int loc = 59; loc <= 67; ++loc) {
+            if (loc == 66) continue;
+            // At the cave's door Dina's question, when she asks it, is
+            // answered first.
+            std::string s = loc == 59 ? llegar(loc, 0, {"S", "puntos"}) : llegar(loc, 0);
+            const bool derrumbe = contiene(s, "Toda la caverna se está viniendo abajo.") ||
+                                  contiene(s, "La caverna se viene abajo.");
+            EXPECT_EQ(derrumbe, dina == fl::DINA_LIBRE && loc >= 60 && loc <= 65) << loc << " " << int(dina);
+        }
+    }
+}
+
 TEST_F(Llegadas, TheDormitoryShowsTheGuardsAsleepOrDead) {
     EXPECT_TRUE(contiene(llegar(69, 68), "duermen cinco guardias del ogro"));
     flag(fl::GUARDIAS) = fl::GUARDIAS_MUERTOS;
