@@ -13,62 +13,11 @@ namespace tlv {
 
 namespace {
 
-constexpr std::string_view TIERRA_ROJA =
-    "Es una tierra seca y rojiza, tan rojiza que parece teñida. Cuentan los ancianos que la sangre "
-    "derramada en las batallas contra las Hordas Muertas empapó de tal modo este suelo que jamás ha "
-    "vuelto a recuperar su color. Al removerla con la punta del pie casi te parece que huele a hierro, "
-    "y prefieres no pensar en lo que pueda seguir enterrado bajo tus botas.";
-
-// Höltz's door: the invitation to a meal, while the pine nuts are not yet
-// in play.
-constexpr std::string_view INVITACION_HOLTZ =
-    "Llamas a la puerta y al poco rato te abre una mujer de mejillas sonrosadas y sonrisa amable. Detrás "
-    "de ella asoma un hombretón de anchas espaldas: Höltz, el leñador.\n"
-    "La mujer te dice: \"Buenas tardes, forastero. Me llamo Linua, y éste es mi marido. Justo íbamos a "
-    "sentarnos a la mesa, y donde comen dos comen tres. ¿Por qué no te quedas a comer con nosotros?\"\n"
-    "¿Aceptas? (S/N)";
-constexpr std::string_view COMIDA_HOLTZ =
-    "Entras en la casa y te sientas con ellos a la mesa, junto al fuego. Linua sirve un estofado que "
-    "huele a gloria, un queso curado y, de postre, un pastel hecho con unos piñones gigantes que sólo se "
-    "encuentran en lo más hondo del bosque. Comes hasta hartarte mientras Höltz te cuenta historias de "
-    "leñadores, de inviernos terribles y de las extrañas gentes que viven entre la espesura. Cuando por "
-    "fin te despides, Linua te mete en la mochila una bolsita llena de piñones \"para el camino\". Al "
-    "salir, el sol ya se está poniendo tras la Roja Llanura.";
-constexpr std::string_view RECHAZO_HOLTZ =
-    "Decides no arriesgarte a comer alimentos extraños y no aceptas su invitación. Se quedan muy tristes y "
-    "se despiden de ti. Sales al exterior y cierras la puerta.";
-
-constexpr std::string_view TATUAJES_JEFE =
-    "Los tatuajes cubren casi todo el cuerpo del jefe. Sobre el pecho lleva dibujado un gran sol dorado, "
-    "cuyos rayos se extienden hasta los hombros, y a lo largo de sus brazos y sus piernas serpentean finas "
-    "líneas azules que imitan el curso de los ríos, como si fueran las venas de la misma tierra.";
-
-Fin llamar_a_holtz(const Lugar& c) {
-    if (codigo(ob::PINONES) != FUERA_DE_JUEGO) return c.responde("Parece que no hay nadie en casa...");
-    c.imprime(INVITACION_HOLTZ);
-    if (si_no()) {
-        c.imprime(COMIDA_HOLTZ);
-        recupera(2);
-        puntuar(ev::COMIDA_HOLTZ);
-        poner_mochila(ob::PINONES);
-    } else {
-        c.imprime(RECHAZO_HOLTZ);
-    }
-    return c.para();
-}
-
-// What can be seen of the clearing from the forest to its east.
-Fin mirar_el_claro(const Lugar& c) {
-    puntuar(ev::CERVATILLO_EN_CLARO);
-    if (movil(pj::HOLTZ).loc == 10)
-        return c.responde(codigo(ob::HACHA) == DESAPARECIDO
-                              ? "En el claro se encuentra Höltz, el leñador."
-                              : "En el claro hay un hombre, pero no puedes distinguir muy bien lo que está "
-                                "haciendo.");
-    if (movil(pj::CERVATILLO).loc == 10)
-        return c.responde("Puedes ver un cervatillo paciendo tranquilamente en el claro.");
-    return c.responde("El claro parece estar totalmente despejado.");
-}
+// The long texts and Höltz's invitation are written below the chains.
+Fin tierra_roja(const Lugar& c);
+Fin llamar_a_holtz(const Lugar& c);
+Fin mirar_el_claro(const Lugar& c);
+Fin tatuajes_del_jefe(const Lugar& c);
 
 bool cuerpos_de_ladrones(const Lugar& c) { return c.plural("cuerpo") || c.plural("ladron"); }
 
@@ -76,7 +25,7 @@ constexpr ReglaLugar loc_6[] = {
     {1, [](const Lugar& c) { return c.es(ac::HUELE) || (c.es(ac::EXAMINA) && c.contiene("olor", "ambiente", "aire")); },
      [](const Lugar& c) { return c.responde("Olfateas el húmedo aire, pero no aprecias ningún olor extraño."); }},
     {2, [](const Lugar& c) { return c.es(ac::EXAMINA) && c.contiene("tierra", "terreno", "suelo"); },
-     [](const Lugar& c) { return c.responde(TIERRA_ROJA); }},
+     tierra_roja},
     {3, [](const Lugar& c) { return c.es(ac::EXAMINA) && c.contiene("huella"); },
      [](const Lugar& c) { return c.responde("Aquí no hay ninguna huella."); }},
 };
@@ -261,7 +210,7 @@ constexpr ReglaLugar loc_15[] = {
              "A los pobladores les disgusta tu presencia. Será mejor que te largues de aquí cuanto antes.");
      }},
     {2, [](const Lugar& c) { return c.es(ac::EXAMINA) && c.plural("tatuaje") && movil(pj::JEFE_TRIBU).loc == 15; },
-     [](const Lugar& c) { return c.responde(TATUAJES_JEFE); }},
+     tatuajes_del_jefe},
 };
 
 constexpr ReglaLugar loc_17[] = {
@@ -311,6 +260,66 @@ constexpr ReglaLugar loc_18[] = {
     {4, [](const Lugar& c) { return c.es(ac::EXAMINA) && c.igual("bosque"); },
      [](const Lugar& c) { return c.responde("El bosque queda al sur."); }},
 };
+
+constexpr std::string_view TIERRA_ROJA =
+    "Es una tierra seca y rojiza, tan rojiza que parece teñida. Cuentan los ancianos que la sangre "
+    "derramada en las batallas contra las Hordas Muertas empapó de tal modo este suelo que jamás ha "
+    "vuelto a recuperar su color. Al removerla con la punta del pie casi te parece que huele a hierro, "
+    "y prefieres no pensar en lo que pueda seguir enterrado bajo tus botas.";
+
+// Höltz's door: the invitation to a meal, while the pine nuts are not yet
+// in play.
+constexpr std::string_view INVITACION_HOLTZ =
+    "Llamas a la puerta y al poco rato te abre una mujer de mejillas sonrosadas y sonrisa amable. Detrás "
+    "de ella asoma un hombretón de anchas espaldas: Höltz, el leñador.\n"
+    "La mujer te dice: \"Buenas tardes, forastero. Me llamo Linua, y éste es mi marido. Justo íbamos a "
+    "sentarnos a la mesa, y donde comen dos comen tres. ¿Por qué no te quedas a comer con nosotros?\"\n"
+    "¿Aceptas? (S/N)";
+constexpr std::string_view COMIDA_HOLTZ =
+    "Entras en la casa y te sientas con ellos a la mesa, junto al fuego. Linua sirve un estofado que "
+    "huele a gloria, un queso curado y, de postre, un pastel hecho con unos piñones gigantes que sólo se "
+    "encuentran en lo más hondo del bosque. Comes hasta hartarte mientras Höltz te cuenta historias de "
+    "leñadores, de inviernos terribles y de las extrañas gentes que viven entre la espesura. Cuando por "
+    "fin te despides, Linua te mete en la mochila una bolsita llena de piñones \"para el camino\". Al "
+    "salir, el sol ya se está poniendo tras la Roja Llanura.";
+constexpr std::string_view RECHAZO_HOLTZ =
+    "Decides no arriesgarte a comer alimentos extraños y no aceptas su invitación. Se quedan muy tristes y "
+    "se despiden de ti. Sales al exterior y cierras la puerta.";
+
+constexpr std::string_view TATUAJES_JEFE =
+    "Los tatuajes cubren casi todo el cuerpo del jefe. Sobre el pecho lleva dibujado un gran sol dorado, "
+    "cuyos rayos se extienden hasta los hombros, y a lo largo de sus brazos y sus piernas serpentean finas "
+    "líneas azules que imitan el curso de los ríos, como si fueran las venas de la misma tierra.";
+
+Fin tierra_roja(const Lugar& c) { return c.responde(TIERRA_ROJA); }
+Fin tatuajes_del_jefe(const Lugar& c) { return c.responde(TATUAJES_JEFE); }
+
+Fin llamar_a_holtz(const Lugar& c) {
+    if (codigo(ob::PINONES) != FUERA_DE_JUEGO) return c.responde("Parece que no hay nadie en casa...");
+    c.imprime(INVITACION_HOLTZ);
+    if (si_no()) {
+        c.imprime(COMIDA_HOLTZ);
+        recupera(2);
+        puntuar(ev::COMIDA_HOLTZ);
+        poner_mochila(ob::PINONES);
+    } else {
+        c.imprime(RECHAZO_HOLTZ);
+    }
+    return c.para();
+}
+
+// What can be seen of the clearing from the forest to its east.
+Fin mirar_el_claro(const Lugar& c) {
+    puntuar(ev::CERVATILLO_EN_CLARO);
+    if (movil(pj::HOLTZ).loc == 10)
+        return c.responde(codigo(ob::HACHA) == DESAPARECIDO
+                              ? "En el claro se encuentra Höltz, el leñador."
+                              : "En el claro hay un hombre, pero no puedes distinguir muy bien lo que está "
+                                "haciendo.");
+    if (movil(pj::CERVATILLO).loc == 10)
+        return c.responde("Puedes ver un cervatillo paciendo tranquilamente en el claro.");
+    return c.responde("El claro parece estar totalmente despejado.");
+}
 
 }  // namespace
 

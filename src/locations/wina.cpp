@@ -17,71 +17,13 @@ bool srinik_en_casa() { return movil(pj::SRINIK).loc == 5; }
 // has had its say.
 bool pajaro_esperando() { return flag(fl::DINA) == fl::DINA_EN_CASA && flag(fl::PAJARO) == 0; }
 
-// The rope spell cast at the gate with the word "dedicatoria".
-constexpr std::string_view DEDICATORIA =
-    "Pronuncias las palabras mágicas y, en lugar de la cuerda que esperabas, unas letras de fuego se "
-    "encienden en lo alto del cielo, sobre la vieja arcada: \"Para todos los que alguna vez se perdieron "
-    "en un bosque de palabras y encontraron la salida escribiendo. Y para ti, que juegas: gracias por "
-    "haber llegado hasta aquí.\" Poco a poco las letras se deshacen entre las nubes, y el cielo de Wina "
-    "vuelve a ser el de siempre.";
-
-// The talking bird on Srinik's chimney: Srinik has sent it to take the
-// hero to her, with or without Flarix's book.
-constexpr std::string_view PAJARO_PREGUNTA =
-    "El pajarraco baja de la chimenea de un par de saltos torpes y se posa en el suelo, frente a ti. Te "
-    "mira de arriba abajo, primero con un ojo y después con el otro, y de su pico sale una voz chillona, "
-    "pero perfectamente humana:\n"
-    "[PÁJARO] Oye, tú, ¿no serás por casualidad un tal Talvino?\n"
-    "¿Qué responderás a su primera pregunta (S/N)?\n";
-constexpr std::string_view PAJARO_NO_ES_TALVINO =
-    "[TÚ]     Nunca había oído hablar de ese tal Talvino.\n"
-    "[PÁJARO] ¿No? ¡Pues yo me voy! Estoy harto de esperar - al decir esto empieza a batir sus alas y se "
-    "aleja volando.";
-constexpr std::string_view PAJARO_MENSAJE =
-    "[TÚ]     Sí, soy yo. Pero... ¿cómo sabes mi nombre?\n"
-    "[PÁJARO] ¡Por fin! Llevo días esperándote encima de esa chimenea, y no sabes lo que sopla el viento "
-    "ahí arriba. Me envía Srinik: tuvo que marcharse a toda prisa y me pidió que te llevara con ella en "
-    "cuanto volvieras. Pero antes dime una cosa, ¿has traído el libro de Flarix?";
-constexpr std::string_view PAJARO_CON_LIBRO =
-    "[TÚ]     Sí, costó un poco encontrarlo, pero lo conseguí.\n"
-    "[PÁJARO] Estupendo. ¡Buen trabajo! Ahora debemos partir. Si quieres venir, acompáñame, Talvino.";
-constexpr std::string_view PAJARO_SIN_LIBRO =
-    "[TÚ]     No, me ha resultado imposible dar con él. Lo siento.\n"
-    "[PÁJARO] Vaya, entonces has FRACASADO en tu misión. De todas formas te puedo llevar con ella, "
-    "¿quieres acompañarme?";
-constexpr std::string_view PAJARO_FINAL =
-    "El pájaro alza el vuelo y tú lo sigues a la carrera, campo a través, hasta lo más profundo del "
-    "bosque, por sendas que nunca habías visto. Al caer la noche llegáis a una cabaña "
-    "escondida entre las raíces de un árbol gigantesco, y en la puerta te espera Srinik con una sonrisa. "
-    "Esa misma noche te conviertes en su aprendiz, y pronto descubres que la magia es mucho más difícil, "
-    "y mucho más peligrosa, de lo que contaban las historias de la posada. Pero esa es otra historia.";
-constexpr std::string_view PAJARO_NO_SE_FIA =
-    "[TÚ]      No, no me fío.\n"
-    "[PÁJARO] ¡Pues yo tengo prisa! ¡Adiós!";
-
-Fin escena_del_pajaro(const Lugar& c) {
-    flag(fl::PAJARO) = 1;
-    c.imprime(PAJARO_PREGUNTA);
-    if (!si_no()) {
-        c.imprime(PAJARO_NO_ES_TALVINO);
-        return c.para();
-    }
-    c.imprime(PAJARO_MENSAJE);
-    c.imprime(lleva(ob::LIBRO) ? PAJARO_CON_LIBRO : PAJARO_SIN_LIBRO);
-    c.imprime("¿Irás con él (S/N)?");
-    if (!si_no()) {
-        c.imprime(PAJARO_NO_SE_FIA);
-        return c.para();
-    }
-    c.imprime("[TÚ]     De acuerdo. ¡Vamos allá!\n");
-    c.imprime(PAJARO_FINAL);
-    puntuar(ev::PAJARO);
-    final_juego(false);
-}
+// The dedication and the bird's scene are written below the chains.
+Fin dedicatoria(const Lugar& c);
+Fin escena_del_pajaro(const Lugar& c);
 
 constexpr ReglaLugar loc_1[] = {
     {1, [](const Lugar& c) { return c.es(ac::CONJURO_CUERDA) && c.igual("dedicatoria"); },
-     [](const Lugar& c) { return c.responde(DEDICATORIA); }},
+     dedicatoria},
     {2, [](const Lugar& c) { return c.es(ac::EXAMINA) && c.contiene("pintura"); },
      [](const Lugar& c) { return c.responde("Sin duda es pintura."); }},
     {3, [](const Lugar& c) { return c.es(ac::EXAMINA) && c.contiene("letra"); },
@@ -298,6 +240,70 @@ constexpr ReglaLugar loc_53[] = {
     {4, [](const Lugar& c) { return c.es(ac::ESCUCHA); },
      [](const Lugar& c) { return c.responde("Percibes la proximidad de las aguas del Mer."); }},
 };
+
+// The rope spell cast at the gate with the word "dedicatoria".
+constexpr std::string_view DEDICATORIA =
+    "Pronuncias las palabras mágicas y, en lugar de la cuerda que esperabas, unas letras de fuego se "
+    "encienden en lo alto del cielo, sobre la vieja arcada: \"Para todos los que alguna vez se perdieron "
+    "en un bosque de palabras y encontraron la salida escribiendo. Y para ti, que juegas: gracias por "
+    "haber llegado hasta aquí.\" Poco a poco las letras se deshacen entre las nubes, y el cielo de Wina "
+    "vuelve a ser el de siempre.";
+
+// The talking bird on Srinik's chimney: Srinik has sent it to take the
+// hero to her, with or without Flarix's book.
+constexpr std::string_view PAJARO_PREGUNTA =
+    "El pajarraco baja de la chimenea de un par de saltos torpes y se posa en el suelo, frente a ti. Te "
+    "mira de arriba abajo, primero con un ojo y después con el otro, y de su pico sale una voz chillona, "
+    "pero perfectamente humana:\n"
+    "[PÁJARO] Oye, tú, ¿no serás por casualidad un tal Talvino?\n"
+    "¿Qué responderás a su primera pregunta (S/N)?\n";
+constexpr std::string_view PAJARO_NO_ES_TALVINO =
+    "[TÚ]     Nunca había oído hablar de ese tal Talvino.\n"
+    "[PÁJARO] ¿No? ¡Pues yo me voy! Estoy harto de esperar - al decir esto empieza a batir sus alas y se "
+    "aleja volando.";
+constexpr std::string_view PAJARO_MENSAJE =
+    "[TÚ]     Sí, soy yo. Pero... ¿cómo sabes mi nombre?\n"
+    "[PÁJARO] ¡Por fin! Llevo días esperándote encima de esa chimenea, y no sabes lo que sopla el viento "
+    "ahí arriba. Me envía Srinik: tuvo que marcharse a toda prisa y me pidió que te llevara con ella en "
+    "cuanto volvieras. Pero antes dime una cosa, ¿has traído el libro de Flarix?";
+constexpr std::string_view PAJARO_CON_LIBRO =
+    "[TÚ]     Sí, costó un poco encontrarlo, pero lo conseguí.\n"
+    "[PÁJARO] Estupendo. ¡Buen trabajo! Ahora debemos partir. Si quieres venir, acompáñame, Talvino.";
+constexpr std::string_view PAJARO_SIN_LIBRO =
+    "[TÚ]     No, me ha resultado imposible dar con él. Lo siento.\n"
+    "[PÁJARO] Vaya, entonces has FRACASADO en tu misión. De todas formas te puedo llevar con ella, "
+    "¿quieres acompañarme?";
+constexpr std::string_view PAJARO_FINAL =
+    "El pájaro alza el vuelo y tú lo sigues a la carrera, campo a través, hasta lo más profundo del "
+    "bosque, por sendas que nunca habías visto. Al caer la noche llegáis a una cabaña "
+    "escondida entre las raíces de un árbol gigantesco, y en la puerta te espera Srinik con una sonrisa. "
+    "Esa misma noche te conviertes en su aprendiz, y pronto descubres que la magia es mucho más difícil, "
+    "y mucho más peligrosa, de lo que contaban las historias de la posada. Pero esa es otra historia.";
+constexpr std::string_view PAJARO_NO_SE_FIA =
+    "[TÚ]      No, no me fío.\n"
+    "[PÁJARO] ¡Pues yo tengo prisa! ¡Adiós!";
+
+Fin dedicatoria(const Lugar& c) { return c.responde(DEDICATORIA); }
+
+Fin escena_del_pajaro(const Lugar& c) {
+    flag(fl::PAJARO) = 1;
+    c.imprime(PAJARO_PREGUNTA);
+    if (!si_no()) {
+        c.imprime(PAJARO_NO_ES_TALVINO);
+        return c.para();
+    }
+    c.imprime(PAJARO_MENSAJE);
+    c.imprime(lleva(ob::LIBRO) ? PAJARO_CON_LIBRO : PAJARO_SIN_LIBRO);
+    c.imprime("¿Irás con él (S/N)?");
+    if (!si_no()) {
+        c.imprime(PAJARO_NO_SE_FIA);
+        return c.para();
+    }
+    c.imprime("[TÚ]     De acuerdo. ¡Vamos allá!\n");
+    c.imprime(PAJARO_FINAL);
+    puntuar(ev::PAJARO);
+    final_juego(false);
+}
 
 }  // namespace
 
