@@ -271,9 +271,8 @@ constexpr std::string_view DISCURSO_DEL_ALCALDE =
     "[TÚ]      ¿Qué es lo que pasa aquí? Parece que todo el mundo se esconde.\n"
     "[DERAVOR] Y no nos falta razón. Cada noche llegan por el Camino Viejo dos seres encapuchados, siervos "
     "del ogro alado, y entran en la ciudad por la salida norte. Siempre se llevan a alguien, y a quien se les "
-    "resiste lo matan allí mismo. Los pocos soldados que nos quedan no se atreven a hacerles frente.\n"
-    "[DERAVOR] Tú, en cambio, pareces fuerte y valiente. Te lo ruego: acaba con esos dos seres. Jattan sabrá "
-    "recompensarte.\n"
+    "resiste lo matan allí mismo. Los pocos soldados que nos quedan no se atreven a hacerles frente. Tú, en "
+    "cambio, pareces fuerte y valiente: te lo ruego, acaba con esos dos seres. Jattan sabrá recompensarte.\n"
     "¿Qué dirás ahora (1/2/3)?\n"
     "(1) Aceptarás la misión.\n"
     "(2) Dirás que aún no estás preparado para matar a enemigos tan poderosos.\n"
@@ -286,7 +285,7 @@ constexpr std::string_view ACEPTAS =
 constexpr std::string_view CENA_Y_EMBOSCADA =
     "Deravor, muy animado, te sirve un plato de guiso caliente y una jarra de vino, y mientras comes te "
     "cuenta todo lo que sabe de esos seres: que llegan poco antes de la medianoche, que jamás dicen una "
-    "palabra y que bajo sus capuchas brillan unos ojos que no parecen humanos. Al caer la noche te acompaña "
+    "palabra y que bajo sus capuchas brillan unos ojos que no parecen humanos. Al caer la noche, te acompaña "
     "hasta la salida norte de Jattan y regresa a toda prisa a su casa.\n"
     "Te escondes entre las barracas y esperas. Las horas pasan muy despacio... Al fin, a lo lejos, dos "
     "figuras envueltas en capas negras avanzan por el Camino Viejo hacia la ciudad sin hacer el menor ruido.";
@@ -309,14 +308,14 @@ constexpr std::string_view ARBOL_CONTRA_LOS_SERES =
     "blanda del camino. Al instante el suelo empieza a temblar: de la semilla brota un tallo que crece a una "
     "velocidad increíble, se retuerce, se cubre de corteza y echa unas ramas tan gruesas como brazos. En un "
     "abrir y cerrar de ojos, un árbol guerrero se alza entre tú y tu enemigo.\n"
-    "Su compinche sale de entre las sombras, pero ya es tarde. El árbol atrapa a uno de los dos seres con "
-    "sus ramas, lo alza por los aires y lo arroja con tal fuerza que cae a tus pies y ya no se mueve. El otro "
+    "Su compinche sale de entre las sombras y los dos se lanzan contra el árbol. Éste atrapa a uno de ellos "
+    "con sus ramas, lo alza por los aires y lo arroja con tal fuerza que cae a tus pies y ya no se mueve. El otro "
     "le lanza un tremendo tajo, pero su espada se queda clavada en el tronco y, antes de que pueda soltarla, "
     "las ramas del árbol caen sobre él una y otra vez.";
 
 constexpr std::string_view PESADILLA =
     "Te cuesta mucho conciliar el sueño y, cuando por fin lo consigues, te asaltan las pesadillas. Ves a Dina "
-    "en un lugar oscuro y frío, llamándote a gritos, y por mucho que corres hacia ella nunca consigues "
+    "en un lugar oscuro y frío, llamándote a gritos, y por mucho que corres hacia ella nunca logras "
     "alcanzarla. Unas alas enormes tapan el cielo y una risa espantosa lo llena todo. Te despiertas de golpe, "
     "empapado en sudor, cuando ya entra la luz del día por la ventana. ¿Seguirá Dina con vida?";
 

@@ -298,7 +298,7 @@ constexpr ReglaLugar loc_35[] = {
 Fin mirar_la_fachada(const Lugar& c) {
     return c.responde(
         "La fachada está hecha de una sola pieza, sin una junta ni una grieta, de un material liso y frío como "
-        "el cristal que no se parece a ninguna piedra que hayas visto nunca. Según la mires, sus colores cambian y "
+        "el cristal, distinto de cualquier piedra que hayas visto nunca. Según la mires, sus colores cambian y "
         "recorren uno tras otro todos los del arcoíris.");
 }
 
