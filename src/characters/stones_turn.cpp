@@ -85,6 +85,17 @@ void brannok_juega_ustartanos() {
     sobre_la_linea(jugada);
 }
 
+void empezar_ustortanos(bool empieza_brannok) {
+    conv(c2::USTORTANOS) = c2::PARTIDA_EN_JUEGO;
+    conv(c2::PIEDRAS) = PIEDRAS_AL_EMPEZAR;
+    if (empieza_brannok) {
+        conv(c2::TURNO) = c2::TURNO_BRANNOK;
+        movil(pj::BRANNOK).pmov = plat::reloj().segundos() + ESPERA_APERTURA;
+    } else {
+        conv(c2::TURNO) = c2::TURNO_HEROE;
+    }
+}
+
 void pasar_turno_a_brannok() {
     movil(pj::BRANNOK).pmov = plat::reloj().segundos() + ESPERA_BRANNOK;
     conv(c2::TURNO) = c2::TURNO_BRANNOK;

@@ -6,12 +6,18 @@
 
 namespace tlv {
 
-// Seconds Brannok takes over his move after the hero's.
+// Seconds Brannok takes over his move after the hero's, and over his
+// opening move when he starts.
 inline constexpr int ESPERA_BRANNOK = 4;
+inline constexpr int ESPERA_APERTURA = 2;
 
 // Brannok's move, called by the characters' scheduler when his turn has
 // come; slipped in above the half-typed command.
 void brannok_juega_ustartanos();
+
+// A game starts at the table with sixteen stones: Brannok opens it a
+// moment later, or the hero has the first move.
+void empezar_ustortanos(bool empieza_brannok);
 
 // The hero has moved: Brannok answers ESPERA_BRANNOK seconds from now.
 void pasar_turno_a_brannok();

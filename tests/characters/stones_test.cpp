@@ -209,6 +209,22 @@ TEST_F(Jugadas, HeMovesOnlyOnHisTurnWhenHisTimeHasCome) {
     EXPECT_GT(segundos_hasta_proximo_movimiento(), 1000);
 }
 
+TEST_F(Jugadas, AGameStartsWithSixteenStones) {
+    conv(c2::USTORTANOS) = c2::PARTIDA_EN_MESA;
+    conv(c2::PIEDRAS) = 0;  // what a lost game left
+    empezar_ustortanos(false);
+    EXPECT_EQ(conv(c2::USTORTANOS), c2::PARTIDA_EN_JUEGO);
+    EXPECT_EQ(conv(c2::PIEDRAS), 16);
+    EXPECT_EQ(segundos_hasta_brannok(ahora()), -1);
+    empezar_ustortanos(true);
+    EXPECT_EQ(segundos_hasta_brannok(ahora()), 2);
+    fe.limpiar_salida();
+    fe.clock().avanzar(2000);
+    movimientos();
+    EXPECT_TRUE(dice(prueba::en_una_linea(fe.salida()), "Brannok retira una piedra y te dice:"));
+    EXPECT_EQ(conv(c2::PIEDRAS), 15);
+}
+
 TEST_F(Jugadas, AMoveSetYearsAheadIsDueNow) {
     // A game saved with the real clock and loaded with the virtual one.
     su_turno(12);
