@@ -85,10 +85,10 @@ int ms_hasta_el_proximo_segundo() {
 constexpr int ESPERA_MAXIMA = 60;
 
 int ms_hasta_el_proximo_suceso() {
-    int s = segundos_hasta_proximo_movimiento();
-    if (g.combate != 0) s = std::min(s, std::max(0, g.pasalto - plat::reloj().segundos()));
-    s = std::clamp(s, 1, ESPERA_MAXIMA);
-    return (s - 1) * 1000 + ms_hasta_el_proximo_segundo();
+    std::int64_t s = segundos_hasta_proximo_movimiento();
+    if (g.combate != 0) s = std::min<std::int64_t>(s, std::int64_t{g.pasalto} - plat::reloj().segundos());
+    s = std::clamp<std::int64_t>(s, 1, ESPERA_MAXIMA);
+    return static_cast<int>(s - 1) * 1000 + ms_hasta_el_proximo_segundo();
 }
 
 class Editor {
