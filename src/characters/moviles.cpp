@@ -65,9 +65,15 @@ std::string nombre_movil(int i) {
 }
 
 void escribir_sobre_la_linea(std::string_view texto, bool pausa) {
-    if (por_lineas()) {
+    sobre_la_linea([&] {
         escribir_texto(texto);
         if (pausa) mas();
+    });
+}
+
+void sobre_la_linea(const std::function<void()>& escribe) {
+    if (por_lineas()) {
+        escribe();
         return;
     }
     auto& con = plat::pantalla();
@@ -75,8 +81,7 @@ void escribir_sobre_la_linea(std::string_view texto, bool pausa) {
     const auto linea = con.gettext(1, y, plat::COLUMNAS, y);
     const auto barra = con.gettext(1, 1, plat::COLUMNAS, 1);
     con.gotoxy(1, y);
-    escribir_texto(texto);
-    if (pausa) mas();
+    escribe();
     // The printed lines have pushed the command down to where the cursor
     // now stands (the same row once the screen has scrolled).
     const int fila = con.wherey();
@@ -155,9 +160,7 @@ void movimientos() {
             if (debe_moverse(i, t)) pendiente = true;
         }
         // The stones game at the inn: Brannok's turn on his own clock.
-        if (conv(c2::USTORTANOS) == c2::PARTIDA_EN_JUEGO && conv(c2::TURNO) == c2::TURNO_BRANNOK &&
-            movil(BRANNOK).pmov <= t)
-            brannok_juega_ustartanos();
+        if (segundos_hasta_brannok(t) == 0) brannok_juega_ustartanos();
         // A guard's challenge has started a fight: the next pass would find
         // the fight on and leave everybody where they are.
         if (!pendiente || g.combate != 0) return;
@@ -173,6 +176,7 @@ int segundos_hasta_proximo_movimiento() {
         if (m.periodo == 0 || m.pvida == 0) continue;
         menor = std::min(menor, std::max<std::int32_t>(0, m.pmov - t));
     }
+    if (const int b = segundos_hasta_brannok(t); b >= 0) menor = std::min(menor, b);
     return menor;
 }
 
@@ -192,7 +196,7 @@ void mostrar_moviles() {
     if (conv(c2::USTORTANOS) == c2::PARTIDA_EN_JUEGO)
         escribir_texto(
             "\nEstás compartiendo mesa con Brannok en la mesa más cercana a la barra, jugando con él una "
-            "partida a los ustartanos.");
+            "partida a los ustortanos.");
 
     if (aqui == 18 && flag(fl::LADRONES) == fl::LADRONES_MUERTOS) escribir_texto("A tus pies, se encuentran los cuerpos sin vida de dos ladrones.");
     if (aqui == 25 && movil(MENDIGO).pvida == 0) escribir_texto("Aquí hay está tirado el cadáver de un mendigo.");

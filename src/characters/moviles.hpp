@@ -2,6 +2,7 @@
 // The characters: wandering on their schedule, the presence listing, and
 // examining or searching them.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,9 @@ void mostrar_moviles();
 // EXAMINA and REGISTRA of a character: nonzero when answered.
 int ex_movil(std::string_view palabras);
 int registra_movil(std::string_view palabras);
-// Seconds until the next character is due to move (for the prompt's
-// sleep); a large number when nobody is.
+// Seconds until the next character is due to move, Brannok's move in the
+// stones game included (for the prompt's sleep); a large number when
+// nobody is.
 int segundos_hasta_proximo_movimiento();
 
 // The name as it opens a sentence when a character comes or goes: the
@@ -41,5 +43,7 @@ std::string nombre_movil(int i);
 // final line break needed).
 // With `pausa` it waits for a key before the command is shown again.
 void escribir_sobre_la_linea(std::string_view texto, bool pausa = false);
+// The same for whatever the writer prints (several texts, a drawing).
+void sobre_la_linea(const std::function<void()>& escribe);
 
 }  // namespace tlv

@@ -1,5 +1,7 @@
 #include "input/line_editor.hpp"
 
+#include <algorithm>
+
 #include "characters/combat.hpp"
 #include "characters/moviles.hpp"
 #include "platform/frontend.hpp"
@@ -72,11 +74,21 @@ std::string editar_por_lineas() {
 }
 
 // Every scheduled event (a character's move, a combat round, the stones
-// opponent) falls due on a whole second of the calendar clock, so the wait
-// sleeps until just past the next one unless a key comes first.
+// opponent's move) falls due on a whole second of the calendar clock, so
+// the wait sleeps until just past the first one due unless a key comes
+// first.  A minute at most, so that a clock set forward is caught up with.
 int ms_hasta_el_proximo_segundo() {
     plat::Hora h = plat::reloj().hora();
     return 1000 - h.centesimas * 10 + 5;
+}
+
+constexpr int ESPERA_MAXIMA = 60;
+
+int ms_hasta_el_proximo_suceso() {
+    std::int64_t s = segundos_hasta_proximo_movimiento();
+    if (g.combate != 0) s = std::min<std::int64_t>(s, std::int64_t{g.pasalto} - plat::reloj().segundos());
+    s = std::clamp<std::int64_t>(s, 1, ESPERA_MAXIMA);
+    return static_cast<int>(s - 1) * 1000 + ms_hasta_el_proximo_segundo();
 }
 
 class Editor {
@@ -89,7 +101,7 @@ public:
         con_.set_cursor(plat::Cursor::normal);
         for (;;) {
             plat::frontend().presentar();
-            if (kb.esperar(ms_hasta_el_proximo_segundo())) {
+            if (kb.esperar(ms_hasta_el_proximo_suceso())) {
                 int k = kb.getch();
                 if (k == 0 ? tecla_extendida(kb.getch()) : tecla(k)) return terminar(linea_);
             }

@@ -304,7 +304,7 @@ TEST_F(Moviles, PresenceListing) {
     g.ctrl2[8] = 4;
     localidad() = 74;
     mostrar_moviles();
-    EXPECT_TRUE(dice("partida a los ustartanos."));
+    EXPECT_TRUE(dice("partida a los ustortanos."));
     EXPECT_LT(fe.salida().find("Brannok está aquí"), fe.salida().find("Estás compartiendo mesa"));
 }
 
