@@ -143,6 +143,14 @@ constexpr Seccion secciones[] = {
     {12, [](const Turno&) { return true; }, soldado_habla},
 };
 
+constexpr bool secciones_en_orden() {
+    int n = 0;
+    for (const Seccion& s : secciones)
+        if (s.numero != ++n) return false;
+    return true;
+}
+static_assert(secciones_en_orden());
+
 }  // namespace
 
 void conversacion(int loc, int loc_anterior) {

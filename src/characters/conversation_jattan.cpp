@@ -158,6 +158,8 @@ constexpr Regla<Turno> brannok[] = {
      }},
 };
 
+static_assert(bien_numerada(std::span<const Regla<Turno>>(brannok)));
+
 }  // namespace
 
 void brannok_habla(const Turno& t) {

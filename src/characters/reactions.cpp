@@ -124,6 +124,8 @@ constexpr Regla<Regalo> regalos[] = {
      }},
 };
 
+static_assert(bien_numerada(std::span<const Regla<Regalo>>(regalos)));
+
 // A character's comment on something shown to it.
 struct Comentario {
     int quien;
