@@ -304,7 +304,7 @@ void soldado_habla(const Turno& t) {
     case 4: t.dice("El soldado saca unas hojillas de entre sus ropas y empieza a mordisquearlas."); break;
     case 5:
         t.dice(
-            "El soldado se pone a cantar a voz en grito una canción de taberna, tan desafinado que dan ganas de "
+            "El soldado se pone a cantar a voz en grito una canción de taberna, y desafina tanto que dan ganas de "
             "taparse los oídos.");
         break;
     case 6:

@@ -138,8 +138,8 @@ constexpr Comentario comentarios[] = {
     {pj::SRINIK, ob::PERGAMINO, SRINIK_PERGAMINO, 0},
     {pj::SRINIK, ob::ANILLO, SRINIK_ANILLO, 0},
     {pj::SRINIK, ob::SEMILLA,
-     "Es una semilla de árbol guerrero. Sólo salen del árbol cuando éste muere, y cuenta la leyenda que de ella "
-     "nace un nuevo árbol que ayuda a quien lo plantó cuando se encuentra en apuros.",
+     "Es una semilla de árbol guerrero. Estas semillas sólo salen del árbol cuando éste muere, y cuenta la leyenda "
+     "que de cada una nace un nuevo árbol que ayuda a quien lo plantó cuando se encuentra en apuros.",
      ev::SEMILLA_A_SRINIK},
     {pj::SRINIK, ob::FRASCO_LATHS,
      "Es Laths, el líquido que usan las gentes del bosque para cazar de noche. No lo pierdas: te alumbrará el "

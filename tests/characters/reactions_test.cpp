@@ -181,6 +181,46 @@ TEST_F(Reacciones, CommentsOnThingsShownUseTheStoredArticle) {
     EXPECT_TRUE(conseguido(ev::SEMILLA_A_SRINIK));
 }
 
+TEST_F(Reacciones, EveryCommentOnAThingShown) {
+    struct Caso {
+        int quien, objeto;
+        const char* comienzo;
+    };
+    const Caso casos[] = {
+        {pj::SRINIK, ob::PERGAMINO, "Srinik te dice: \"Es uno de mis pergaminos mágicos."},
+        {pj::SRINIK, ob::ANILLO, "Srinik te dice: \"Ese anillo te avisará de la presencia del mal"},
+        {pj::SRINIK, ob::SEMILLA, "Srinik te dice: \"Es una semilla de árbol guerrero."},
+        {pj::SRINIK, ob::FRASCO_LATHS, "Srinik te dice: \"Es Laths,"},
+        {pj::SRINIK, ob::VARA,
+         "Srinik te dice: \"¡Vaya vara que has conseguido! Salta a la vista que es mágica y... ¡ahora sólo te "
+         "falta aprender un poco de magia!\""},
+        {pj::SRINIK, ob::ESPADA_MUERTE, "Srinik te dice: \"¡Por todos los...! ¡La Zelmarion!"},
+        {pj::HOLTZ, ob::PEDRUSCO, "Höltz te dice: \"Bonita piedra.\""},
+        {pj::HOLTZ, ob::HACHA,
+         "Höltz te dice: \"¡Has encontrado mi hacha! Te estaría muy agradecido si me la devolvieras.\""},
+        {pj::HOLTZ, ob::SEMILLA,
+         "Höltz te dice: \"Si fuera tú me desharía de esa semilla, una cosa de esas sólo te traerá problemas.\""},
+        {pj::HOLTZ, ob::FLECHA,
+         "Höltz te dice: \"Sin lugar a dudas ésa es una de las flechas de las gentes que viven en el bosque.\""},
+        {pj::HOLTZ, ob::FRASCO_LATHS,
+         "Höltz te dice: \"Creo que ese líquido lo utilizan las gentes del bosque como fuente de luz.\""},
+        {pj::BRANNOK, ob::JARRA_CERVEZA, "Brannok te dice: \"¡Tómatela a mi salud!\""},
+        {pj::BRANNOK, ob::YELMO,
+         "Brannok te dice: \"¿A qué es hermoso? - y un instante después añade - Me alegro de que ahora te "
+         "pertenezca.\""},
+        {pj::BRANNOK, ob::ESPADA_MUERTE, "Brannok te dice: \"Hmmm, parece una buena espada...\""},
+        {pj::BRANNOK, ob::ESPADON, "Brannok te dice: \"¡Wow! ¡Menuda espada, chaval!"},
+        {pj::ARMERO, ob::YELMO, "El armero te dice: \"Hmm, es un yelmo precioso. Cuídalo bien, ¿vale?\""},
+        {pj::JEFE_TRIBU, ob::COLLAR, "El jefe de la tribu te dice: \"Ese collar perteneció a mi tatarabuelo."},
+        {pj::ERMITANO, ob::COLLAR,
+         "Un hombre te dice: \"Mmmm... El collar que quería regalar a Sarah para nuestro aniversario.\""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.comienzo);
+        EXPECT_EQ(muestra(c.quien, c.objeto).rfind(c.comienzo, 0), 0u);
+    }
+}
+
 TEST_F(Reacciones, WithoutACommentTheCharacterIsNotInterested) {
     for (int k = 0; k < 8; ++k) {
         const std::string s = muestra(pj::POSADERO, ob::DAGA);
