@@ -85,11 +85,11 @@ Fin compra_posada(const Lugar& c) {
     Movil& posadero = movil(pj::POSADERO);
     if (c.contiene("habitaci", "alquila")) {
         if (g.jugador[J::monedas] < 2) return c.responde(SIN_DINERO);
-        if (posadero.pmov == HABITACION_PAGADA)
+        if (posadero.pmov == marca::HABITACION_PAGADA)
             return c.responde(
                 "El posadero te dice: \"Ya has pagado, cuando quieras puedes subir y dormir.\"");
         dec_monedas(2);
-        posadero.pmov = HABITACION_PAGADA;
+        posadero.pmov = marca::HABITACION_PAGADA;
         return c.responde(
             "Pagas las dos monedas de oro.\n"
             "El posadero te dice: \"Muy bien, tu habitación está en el piso de arriba.\"");

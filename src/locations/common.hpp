@@ -21,7 +21,5 @@ Fin compra_armeria(const Lugar& c);
 Fin lista_posada(const Lugar& c);
 Fin compra_posada(const Lugar& c);
 
-// The innkeeper's mark for a paid room.
-inline constexpr std::int32_t HABITACION_PAGADA = 100;
 
 }  // namespace tlv

@@ -31,11 +31,6 @@ Fin mirar_por_la_ventana(const Lugar& c);
 bool en_la_mesa();
 void dejar_la_partida();
 
-// The beggar's body once searched; the second hooded being's mark that the
-// warrior seed flew away north (the beggar speaks of it).
-constexpr std::int32_t CUERPO_REGISTRADO = 7;
-constexpr std::int32_t SEMILLA_AL_NORTE = 100;
-
 constexpr ReglaLugar loc_21[] = {
     {1, [](const Lugar& c) { return c.es(ac::EXAMINA) && (c.plural("huella") || c.plural("pisada") || c.plural("suelo")); },
      [](const Lugar& c) {
@@ -221,7 +216,7 @@ constexpr ReglaLugar loc_74[] = {
      }},
     {9, [](const Lugar& c) { return c.es(ac::SUBI); },
      [](const Lugar& c) {
-         if (movil(pj::POSADERO).pmov != HABITACION_PAGADA)
+         if (movil(pj::POSADERO).pmov != marca::HABITACION_PAGADA)
              return c.responde("Arriba quedan las habitaciones, ¿has pagado la tuya?");
          dejar_la_partida();
          return c.ir_a(75);
@@ -394,7 +389,7 @@ Fin registrar_al_mendigo(const Lugar& c) {
     if (mendigo.pvida != 0) return c.responde("El mendigo te dice: ¡Hey, qué haces! - y te suelta una patada.");
     if (mendigo.pmov == 0) {
         inc_monedas(1);
-        mendigo.pmov = CUERPO_REGISTRADO;
+        mendigo.pmov = marca::MENDIGO_REGISTRADO;
         return c.responde("Entre sus ropas encuentras una moneda de oro.");
     }
     return c.responde("Registras el cadáver del mendigo, pero no encuentras nada.");
@@ -421,7 +416,7 @@ Fin arbol_guerrero(const Lugar& c) {
         "el acero clavado en su cuerpo. Al extinguirse el fuego, nada queda ya ni del árbol, ni de la espada. Los "
         "seres yacen muertos en el suelo.");
     movil(pj::ENCAPUCHADO_1).loc = 0;
-    if (vive_el_jefe) movil(pj::ENCAPUCHADO_2).pmov = SEMILLA_AL_NORTE;
+    if (vive_el_jefe) movil(pj::ENCAPUCHADO_2).pmov = marca::SEMILLA_VOLADA;
     // The mayor and the townsfolk come, as after the second being's death.
     mensaje_muerte(pj::ENCAPUCHADO_2);
     g.combate = 0;
@@ -502,7 +497,7 @@ Fin mirar_por_la_ventana(const Lugar& c) {
 
 Fin dormir(const Lugar& c) {
     Movil& posadero = movil(pj::POSADERO);
-    if (posadero.pmov != HABITACION_PAGADA)
+    if (posadero.pmov != marca::HABITACION_PAGADA)
         return c.responde(
             "Ya has agotado el día de alquiler. Si quieres dormir más será mejor que bajes y hables con el "
             "posadero.");

@@ -14,7 +14,6 @@ namespace {
 
 // What the second hooded being's move slot holds once the warrior seed has
 // flown away from the fight in Jattan: that seed has grown its last tree.
-constexpr std::int32_t SEMILLA_VOLADA = 100;
 
 // ---------------------------------------------------------------- 54
 
@@ -120,7 +119,7 @@ constexpr ReglaLugar loc_54[] = {
      }},
     {6, [](const Lugar& c) { return c.es(ac::EXAMINA) && nombra_los_restos(c); },
      [](const Lugar& c) {
-         if (codigo(ob::SEMILLA) == DESAPARECIDO && movil(pj::ENCAPUCHADO_2).pmov != SEMILLA_VOLADA) {
+         if (codigo(ob::SEMILLA) == DESAPARECIDO && movil(pj::ENCAPUCHADO_2).pmov != marca::SEMILLA_VOLADA) {
              codigo(ob::SEMILLA) = aqui_mismo();
              return c.responde(
                  "Son los restos de un árbol guerrero. Murió separado en dos por un saqueador.\nRebuscando por "

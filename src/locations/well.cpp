@@ -417,13 +417,10 @@ constexpr ReglaLugar loc_40[] = {
 
 bool ermitano_vivo() { return movil(pj::ERMITANO).pvida != 0; }
 
-// The man's pmov: fed with the pine nuts, and his body searched.
-constexpr std::int32_t ERMITANO_ALIMENTADO = 1, ERMITANO_REGISTRADO = 2;
-
 Fin dar_al_ermitano(const Lugar& c) {
     if (c.nombra_llevado(ob::PINONES)) {
         c.imprime(PINONES_DADOS);
-        movil(pj::ERMITANO).pmov = ERMITANO_ALIMENTADO;
+        movil(pj::ERMITANO).pmov = marca::ERMITANO_ALIMENTADO;
         codigo(ob::PINONES) = DESAPARECIDO;
         if (si_no()) {
             c.imprime(COLLAR_REGALADO);
@@ -449,9 +446,9 @@ constexpr ReglaLugar loc_41[] = {
          if (c.es(ac::EXAMINA)) return c.responde("El pobre desdichado tuvo una muerte horrible.");
          if (!c.es(ac::REGISTRA)) return Fin::sigue;
          Movil& hombre = movil(pj::ERMITANO);
-         if (hombre.pmov == ERMITANO_REGISTRADO)
+         if (hombre.pmov == marca::ERMITANO_REGISTRADO)
              return c.responde("Aunque ya lo habías registrado lo vuelves a hacer, pero no hallas nada.");
-         hombre.pmov = ERMITANO_REGISTRADO;
+         hombre.pmov = marca::ERMITANO_REGISTRADO;
          inc_monedas(3);
          if (codigo(ob::COLLAR) == FUERA_DE_JUEGO) {
              poner_mochila(ob::COLLAR);

@@ -74,12 +74,29 @@ inline constexpr int NOMBRE_BRANNOK = 0,     // 1 once Brannok has said his name
 inline constexpr u8 PARTIDA_NINGUNA = 0, PARTIDA_PROPUESTA = 1, PARTIDA_EN_MESA = 3, PARTIDA_EN_JUEGO = 4,
                     PARTIDA_GANA_BRANNOK = 5, PARTIDA_GANA_HEROE = 6;
 inline constexpr u8 TURNO_BRANNOK = 1, TURNO_HEROE = 2;
+// The armourer's secret: accused, thinking it over, asking for silence,
+// then the hero's promise or the bribes he offers and the hero takes.
+inline constexpr u8 ARMERO_NADA = 0, ARMERO_ACUSADO = 1, ARMERO_PENSANDO = 2, ARMERO_PIDE_SILENCIO = 3,
+                    ARMERO_PROMETIDO = 4, ARMERO_OFRECE_5 = 5, ARMERO_ACEPTA_5 = 6, ARMERO_OFRECE_10 = 7,
+                    ARMERO_ACEPTA_10 = 8;
 inline constexpr u8 ARMERO_OFRECE_MALLAS = 9, ARMERO_MALLAS_COGIDAS = 10;
+// Brannok's scar story; his invitation to a beer, answered.
+inline constexpr u8 CICATRIZ_OFRECIDA = 1, CICATRIZ_CONTADA = 3;
+inline constexpr u8 INVITACION_BEBIDA = 1, INVITACION_RECHAZADA = 2;
 
 // Settings kept beside them.
 inline constexpr int VERSION = C2_VERSION, DILIGENTE = C2_DILIGENTE, NOTIFICATIVO = C2_NOTIFICATIVO,
                      ESTILO_BARRA = C2_ESTILO_BARRA, COLOR_BARRA = C2_COLOR_BARRA, TRANQUILO = C2_TRANQUILO;
 }  // namespace c2
+
+// Marks kept in a field of a character who no longer needs it for himself.
+namespace marca {
+inline constexpr std::int32_t HABITACION_PAGADA = 100;  // the innkeeper's pmov: a room is paid for
+inline constexpr std::int32_t SEMILLA_VOLADA = 100;     // the second hooded being's pmov: the seed flew to 58
+inline constexpr std::int32_t MENDIGO_REGISTRADO = 7;   // the beggar's pmov: his body has been searched
+inline constexpr std::int32_t ERMITANO_ALIMENTADO = 1,  // the hermit's pmov: fed with the pine nuts...
+    ERMITANO_REGISTRADO = 2;                            // ... and his body searched
+}  // namespace marca
 
 inline u8& flag(int i) { return g.ctrl[static_cast<std::size_t>(i)]; }
 inline u8& conv(int i) { return g.ctrl2[static_cast<std::size_t>(i)]; }

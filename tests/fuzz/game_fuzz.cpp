@@ -7,12 +7,15 @@
 #include <cstdint>
 #include <string>
 
+#include "characters/moviles_table.hpp"
 #include "characters/random.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/memory_frontend.hpp"
 #include "shell/exit.hpp"
 #include "shell/game.hpp"
 #include "shell/restart_args.hpp"
+#include "world/flags.hpp"
+#include "world/objects_table.hpp"
 #include "world/state.hpp"
 
 namespace {
@@ -40,10 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fe->limpiar_salida();
 
     // The first byte seeds the dice, the second picks where the hero
-    // starts, so that every place's rules get their share of commands.
-    tlv::localidad() = static_cast<tlv::u8>(1 + data[1] % tlv::NUM_LOCALIDADES);
-    tlv::g.inventario[0] = 103;
-    tlv::g.inventario[27] = 148;
+    // starts, so that every place's rules get their share of commands; its
+    // high bit has the witch at home and Dina freed, following the hero,
+    // so that the two characters who start nowhere can be talked to.
+    tlv::localidad() = static_cast<tlv::u8>(1 + (data[1] & 0x7F) % tlv::NUM_LOCALIDADES);
+    tlv::g.inventario[tlv::ob::PEDRUSCO] = tlv::EN_LOCALIDAD + 3;
+    tlv::g.inventario[tlv::ob::BICHO_SECO] = tlv::EN_LOCALIDAD + 48;
+    if (data[1] & 0x80) {
+        tlv::movil(tlv::pj::SRINIK).loc = 5;
+        tlv::flag(tlv::fl::DINA) = tlv::fl::DINA_LIBRE;
+    }
     std::string entrada(reinterpret_cast<const char*>(data + 2), size - 2);
     std::size_t inicio = 0;
     int lineas = 0;

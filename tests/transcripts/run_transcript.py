@@ -13,6 +13,9 @@ answer after each:
     = Coges la espada.          must be a whole line of that output, exactly; a
                                 text the game wraps at 80 columns may span
                                 consecutive lines (each break stands for a blank)
+    wait: 30                    30 empty lines (30 seconds on the virtual clock),
+                                checked as one step: what must appear may come
+                                after any of them (a fight's rounds, a move)
     exit: 0                     the exit status expected (default 0)
     save: nombre cambio...      before the runs, writes nombre.SAV: a new game
                                 with the changes (see below); load it with
@@ -147,6 +150,10 @@ def parse(path):
                 runs.append(new_run(line[4:].split()))
             elif line.startswith("exit:"):
                 run["status"] = int(line[5:].strip())
+            elif line.startswith("wait:"):
+                n = int(line[5:].strip())
+                run["inputs"] += [""] * n
+                steps.append({"cmd": "", "repeat": n, "expect": [], "forbid": [], "exact": []})
             elif line == ">" or line.startswith("> "):
                 cmd = line[2:]
                 run["inputs"].append(cmd)
@@ -192,6 +199,12 @@ def play(binary, run, workdir, label):
             continue
         bounds.append((at, at + len(marker)))
         pos = at + len(marker)
+        # A wait's further empty lines belong to the same step.
+        for _ in range(st.get("repeat", 1) - 1):
+            nxt = out.find(marker, pos)
+            if nxt < 0:
+                break
+            pos = nxt + len(marker)
     starts = [0] + [b[1] if b else None for b in bounds]
     ends = [b[0] if b else None for b in bounds] + [len(out)]
     for i, st in enumerate(steps):
@@ -200,7 +213,8 @@ def play(binary, run, workdir, label):
         end = next((e for e in ends[i:] if e is not None), len(out))
         seg = out[starts[i]:end]
         joined = " ".join(seg.split("\n"))
-        where = "the opening" if st["cmd"] is None else f"> {st['cmd']}"
+        where = ("the opening" if st["cmd"] is None else
+                 f"wait: {st['repeat']}" if "repeat" in st else f"> {st['cmd']}")
         for e in st["expect"]:
             if e not in seg and e not in joined:
                 failures.append(f"{label}after {where}: missing {e!r}")
