@@ -40,7 +40,14 @@ std::string nombre_limpio(std::string texto) {
 // a load must find the file the last save wrote, and a save writes the
 // upper-case one first.
 std::optional<std::string> fichero_existente(const std::string& nombre) {
-    return plat::buscar_con_extension(nombre, ".SAV");
+    if (auto f = plat::buscar_con_extension(nombre, ".SAV")) return f;
+    // Every name the player types reaches us in lower case, but the ending
+    // writes FINALTLV.SAV in capitals, as DOS wrote every name: the same
+    // name in capitals is the same saved game.
+    std::string dos = nombre;
+    for (char& c : dos) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (dos == nombre) return std::nullopt;
+    return plat::buscar_con_extension(dos, ".SAV");
 }
 
 // Each in-process restart plays the new game one level deeper in the stack

@@ -647,6 +647,14 @@ TEST_F(Saves, TheSuccessfulEndingOffersFinaltlv) {
     nueva_partida();
     carga("FINALTLV");
     EXPECT_EQ(localidad(), 36);
+    // The player types the name, and every name typed is lowered: CARGAR,
+    // the command line and the end menu still find the capitals.
+    nueva_partida();
+    carga(texto_de_orden("FINALTLV"));
+    EXPECT_EQ(localidad(), 36);
+    // A save of that name goes over it rather than beside it.
+    salva("finaltlv");
+    EXPECT_FALSE(plat::existe_fichero("finaltlv.SAV"));
 
     fe.teclas().linea("n");
     fe.teclas().linea("V");
