@@ -347,6 +347,9 @@ int objeto(int accion, std::string& texto) {
         mostrar_coge_raton();
         puntuar(ev::RATON);
         flag(fl::RATON) = 0;
+        // Srinik puts the ring on his finger: worn like any ring put on,
+        // with its point of skill, which taking it off takes away again.
+        if (codigo(ANILLO) != VESTIDO) efecto_de_vestir(ANILLO, +1);
         codigo(ANILLO) = VESTIDO;
         movil(pj::SRINIK).loc = 5;
         localidad() = 5;

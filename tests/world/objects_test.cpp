@@ -173,6 +173,11 @@ TEST_F(Objetos, CatchingTheMouseInTheBackpack) {
     EXPECT_EQ(g.moviles[0].loc, 5);
     EXPECT_EQ(localidad(), 5);
     EXPECT_EQ(puntos_aventura(), 1);
+    // The ring is worn like one put on by hand: a point of skill, and
+    // taking it off brings the hero back to his own skill, not below it.
+    EXPECT_EQ(g.jugador[J::hab_armas], 6);
+    EXPECT_EQ(orden(DESVISTE, "anillo"), "Te quitas el anillo.\n");
+    EXPECT_EQ(g.jugador[J::hab_armas], 5);
     // Once caught, the words mean nothing special any more.
     EXPECT_EQ(orden(COGE, "raton", &respondida), "");
     EXPECT_FALSE(respondida);
