@@ -286,7 +286,10 @@ def parse(path):
             if not stack:
                 raise ValueError(f"{where}: end without a block")
             stack.pop()
-            # A block other than an alternative closes the chain before it.
+            # What follows the block would belong to whichever step came
+            # last in the file, perhaps one of a pass or an alternative
+            # never played: a check must follow a step of its own.
+            last = None
         elif line == ">" or line.startswith("> "):
             item = {"kind": "step", "cmd": line[2:], "checks": new_checks(), "where": where}
             items().append(item)
@@ -294,6 +297,8 @@ def parse(path):
         elif line == "<" or line.startswith("< "):
             items().append({"kind": "answer", "text": line[2:], "where": where})
         else:
+            if last is None and (stack or run["items"]):
+                raise ValueError(f"{where}: a check right after end: put it inside the block or after a step")
             target = last if last is not None else run["opening"]
             if line == "=" or line.startswith("= "):
                 target["exact"].append(line[2:])
