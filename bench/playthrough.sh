@@ -6,7 +6,8 @@
 #   bench/playthrough.sh [BUILD_DIR] [SEED] [RUNS]
 #
 # BUILD_DIR defaults to build, SEED to 1, RUNS to 50.  Prints the mean time
-# of one run in milliseconds (with hyperfine's figures when it is installed).
+# of one run in milliseconds, timed by hyperfine when it is installed and by
+# a loop of runs otherwise.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)

@@ -48,6 +48,10 @@ screen before typing on:
     wait: 5 per pass            inside a repeat: 5 seconds times the number of
                                 the pass (5 in the first, 10 in the second...)
 
+Checks inside a block belong to its steps, in every pass or alternative
+played; a check right after "end" is refused (it would belong to a step
+that may not have been played).
+
 A text after until or when may be "A | B": either of them.  A pass that ends
 in the hero's death can load a saved game from the end menu ("< C" and
 "< nombre") and try again after a wait that grows with each pass, as a
