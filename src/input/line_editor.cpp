@@ -4,7 +4,6 @@
 #include "characters/moviles.hpp"
 #include "platform/frontend.hpp"
 #include "platform/keyboard.hpp"
-#include "platform/terminal_frontend.hpp"
 #include "platform/utf8.hpp"
 #include "screen/status_bar.hpp"
 #include "screen/text_output.hpp"
@@ -31,7 +30,13 @@ void mostrar_prompt(bool salto) {
     con.cputs("TLV:>");
 }
 
-std::string terminar(std::u32string linea) {
+void a_la_historia(const std::string& linea) {
+    for (std::size_t i = LINEAS_HISTORIA - 1; i > 0; --i) g_historia[i] = g_historia[i - 1];
+    g_historia[0] = linea;
+}
+
+// Finishes the line; `para_la_historia` is what the history keeps of it.
+std::string terminar(std::u32string linea, const std::u32string* para_la_historia = nullptr) {
     if (!linea.empty() && linea.back() == U' ') linea.pop_back();
     auto& con = plat::pantalla();
     con.set_cursor(plat::Cursor::normal);
@@ -39,8 +44,10 @@ std::string terminar(std::u32string linea) {
     con.normvideo();
     con.clreol();
     std::string hecha = plat::codificar(linea);
-    for (std::size_t i = LINEAS_HISTORIA - 1; i > 0; --i) g_historia[i] = g_historia[i - 1];
-    g_historia[0] = hecha;
+    if (!para_la_historia)
+        a_la_historia(hecha);
+    else if (!para_la_historia->empty())
+        a_la_historia(plat::codificar(*para_la_historia));
     return hecha;
 }
 
@@ -85,13 +92,16 @@ public:
 
     std::string editar() {
         auto& kb = plat::teclado();
+        // Here Ctrl-C is a key: it asks whether to end the game.
+        plat::CtrlCComoTecla ctrl_c(kb);
         mostrar_prompt(true);
         con_.set_cursor(plat::Cursor::normal);
         for (;;) {
             plat::frontend().presentar();
             if (kb.esperar(ms_hasta_el_proximo_segundo())) {
                 int k = kb.getch();
-                if (k == 0 ? tecla_extendida(kb.getch()) : tecla(k)) return terminar(linea_);
+                if (k == 0 ? tecla_extendida(kb.getch()) : tecla(k))
+                    return terminar(linea_, interrumpida_ ? &a_medias_ : nullptr);
             }
             actividad_del_mundo(linea_, cursor_);
         }
@@ -199,7 +209,10 @@ private:
             return false;
         case plat::TECLA_CTRL_C:
             // Breaking off at the prompt asks whether to end the game, as
-            // the command FIN does, instead of killing it.
+            // the command FIN does, instead of killing it; the half-typed
+            // line is kept in the history, where Up brings it back.
+            a_medias_ = linea_;
+            interrumpida_ = true;
             mostrar_nueva(U"fin");
             return true;
         default:
@@ -228,6 +241,8 @@ private:
     std::size_t cursor_ = 0;
     std::size_t indice_ = 0;
     bool insertar_ = false;
+    bool interrumpida_ = false;
+    std::u32string a_medias_;
 };
 
 }  // namespace

@@ -56,6 +56,12 @@ private:
 class PlainFrontend final : public Frontend {
 public:
     PlainFrontend(std::FILE* in, std::FILE* out);
+    // SIGTERM, SIGHUP and SIGINT end the game at the next read (or at once,
+    // while one waits) with 128 + the signal, so that what is open is
+    // closed first.  A SIGINT meant for a program run with SISTEMA is not
+    // the game's.  For the program's own front end only.
+    void vigilar_senales();
+    void reanudar() override;
     Keyboard& keyboard() override { return teclado_; }
     bool plano() const override { return true; }
     void presentar() override { std::fflush(out_); }

@@ -1,10 +1,10 @@
 #include "screen/fixed_screens.hpp"
 
+#include "platform/exit.hpp"
 #include "platform/frontend.hpp"
 #include "screen/display.hpp"
 #include "screen/screen_texts.hpp"
 #include "screen/text_output.hpp"
-#include "shell/exit.hpp"
 
 namespace tlv {
 
@@ -83,7 +83,7 @@ void error_fatal() {
     plat::pantalla().normvideo();
     plat::frontend().presentar();
     plat::frontend().conservar_pantalla_al_salir();
-    salir(255);
+    plat::salir(plat::SALIDA_FATAL);
 }
 
 }  // namespace tlv

@@ -5,13 +5,14 @@
 #include "characters/reactions.hpp"
 #include "characters/speech.hpp"
 #include "input/analysis.hpp"
+#include "input/line_editor.hpp"
 #include "input/verbs.hpp"
+#include "platform/exit.hpp"
 #include "screen/display.hpp"
 #include "screen/fixed_screens.hpp"
 #include "screen/status_bar.hpp"
 #include "screen/text_output.hpp"
 #include "shell/dispatch.hpp"
-#include "shell/exit.hpp"
 #include "world/events.hpp"
 #include "world/locations_table.hpp"
 #include "world/location_texts.hpp"
@@ -98,7 +99,7 @@ void jugar(const Opciones& o) {
             escribir_texto(
                 "\nSi quieres ejecutar Talvino sin problemas, coloca un REM en la línea del CONFIG.SYS que haga "
                 "algo como DEVICE=C:\\DOS\\ANSI.SYS");
-            salir(255);
+            plat::salir(plat::SALIDA_FATAL);
         }
     }
     inicializa_numeros_aleatorios();
@@ -115,6 +116,24 @@ void jugar(const Opciones& o) {
     else
         mostrar_inicio();
     for (;;) turno();
+}
+
+Opciones preparar_nueva_partida(const plat::NuevaPartida& n) {
+    reiniciar_estado();
+    reiniciar_historia();
+    return leer_opciones(n.argumentos);
+}
+
+void partidas(Opciones o) {
+    for (;;) {
+        semilla_fija = o.semilla.has_value();
+        if (o.semilla) semilla_elegida = *o.semilla;
+        try {
+            jugar(o);
+        } catch (const plat::NuevaPartida& n) {
+            o = preparar_nueva_partida(n);
+        }
+    }
 }
 
 }  // namespace tlv

@@ -5,13 +5,13 @@
 #include "characters/hero.hpp"
 #include "characters/random.hpp"
 #include "input/line_editor.hpp"
+#include "platform/exit.hpp"
 #include "platform/frontend.hpp"
 #include "platform/programs.hpp"
 #include "platform/utf8.hpp"
 #include "screen/fixed_screens.hpp"
 #include "screen/text_output.hpp"
 #include "screen/transcript.hpp"
-#include "shell/exit.hpp"
 #include "world/saves.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
@@ -81,7 +81,7 @@ void orden_fin() {
     if (si_no()) {
         mostrar_final();
         cierra_script_si_activo();
-        salir(0);
+        plat::salir(plat::SALIDA_NORMAL);
     }
     static constexpr std::string_view alivio[6] = {
         "Sabía que no me fallarías.",

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "characters/random.hpp"
+#include "platform/exit.hpp"
 #include "platform/memory_frontend.hpp"
-#include "shell/exit.hpp"
 #include "world/state.hpp"
 
 namespace {
@@ -325,7 +325,7 @@ TEST_F(Combate, TheHeroDies) {
     bool terminado = false;
     try {
         asalto();
-    } catch (const SalidaDelPrograma&) {
+    } catch (const plat::SalidaDelPrograma&) {
         terminado = true;
     } catch (const plat::FinDeEntrada&) {
         terminado = true;  // the end menu waited for a key

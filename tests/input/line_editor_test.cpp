@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/exit.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/memory_frontend.hpp"
-#include "platform/terminal_frontend.hpp"
 #include "platform/utf8.hpp"
 #include "world/state.hpp"
 
@@ -261,10 +261,27 @@ TEST_F(Editor, FunctionKeysPutOrRunTheirTexts) {
     EXPECT_EQ(editar_linea(), "Color 3");
 }
 
-TEST_F(Editor, CtrlCAsksTheQuestionOfFin) {
+TEST_F(Editor, CtrlCAsksTheQuestionOfFinAndKeepsTheHalfTypedLine) {
     kb().teclas("coge");
     kb().tecla(plat::TECLA_CTRL_C);
     EXPECT_EQ(editar_linea(), "fin");
+    EXPECT_EQ(historia()[0], "coge");
+    EXPECT_EQ(historia()[1], "Talvino");
+    kb().extendida(tk::ARRIBA);
+    kb().teclas(" piedra\n");
+    EXPECT_EQ(editar_linea(), "coge piedra");
+    // On an empty line there is nothing to keep.
+    kb().tecla(plat::TECLA_CTRL_C);
+    EXPECT_EQ(editar_linea(), "fin");
+    EXPECT_EQ(historia()[0], "coge piedra");
+    // Away from the prompt Ctrl-C ends the program at once.
+    kb().tecla(plat::TECLA_CTRL_C);
+    try {
+        kb().getch();
+        ADD_FAILURE() << "Ctrl-C was read as a key";
+    } catch (const plat::SalidaDelPrograma& s) {
+        EXPECT_EQ(s.estado, plat::SALIDA_CTRL_C);
+    }
 }
 
 TEST_F(Editor, CombatRoundsFireEveryThreeSecondsAndTheLineIsShownAgain) {

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "characters/random.hpp"
+#include "platform/exit.hpp"
 #include "platform/memory_frontend.hpp"
 #include "platform/utf8.hpp"
 #include "screen/display.hpp"
 #include "screen/screen_texts.hpp"
 #include "screen/text_output.hpp"
-#include "shell/exit.hpp"
 #include "shell/game.hpp"
 #include "shell/options.hpp"
 #include "world/state.hpp"
@@ -497,7 +497,7 @@ TEST_F(Screens, TheAnsiQuestionAnsweredNoEndsWithStatus255) {
     int estado = -1;
     try {
         jugar(o);
-    } catch (const SalidaDelPrograma& s) {
+    } catch (const plat::SalidaDelPrograma& s) {
         estado = s.estado;
     }
     EXPECT_EQ(estado, 255);
@@ -560,7 +560,7 @@ TEST_F(Screens, TheFatalErrorSaysSorryAndEndsWith255) {
     int estado = -1;
     try {
         error_fatal();
-    } catch (const SalidaDelPrograma& s) {
+    } catch (const plat::SalidaDelPrograma& s) {
         estado = s.estado;
     }
     EXPECT_EQ(estado, 255);
@@ -702,7 +702,7 @@ TEST_F(Pages, OnTwentyFourRowsNoFixedScreenLosesAnyText) {
     // The fatal error leaves by unwinding, with its screen standing.
     try {
         error_fatal();
-    } catch (const SalidaDelPrograma&) {
+    } catch (const plat::SalidaDelPrograma&) {
     }
     plat::Console& con = plat::pantalla();
     EXPECT_FALSE(tiene_letras(con.fila(plat::fila_prescindible(con))));

@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "characters/random.hpp"
+#include "platform/exit.hpp"
 #include "platform/memory_frontend.hpp"
 #include "platform/utf8.hpp"
 #include "screen/transcript.hpp"
 #include "shell/default_replies.hpp"
-#include "shell/exit.hpp"
 #include "shell/game.hpp"
 #include "world/location_texts.hpp"
 #include "world/state.hpp"
@@ -436,7 +436,7 @@ TEST_F(Despacho, FinConfirmedEndsWithStatusZero) {
     try {
         turno();
         FAIL() << "the game went on";
-    } catch (const SalidaDelPrograma& s) {
+    } catch (const plat::SalidaDelPrograma& s) {
         EXPECT_EQ(s.estado, 0);
     }
     EXPECT_TRUE(contiene(fe.salida(), "¿Estás seguro (S/N)?"));

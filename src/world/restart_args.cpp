@@ -1,4 +1,4 @@
-#include "shell/restart_args.hpp"
+#include "world/restart_args.hpp"
 
 #include <cstdio>
 #include <optional>
