@@ -47,6 +47,10 @@ bool debe_moverse(int i, std::int32_t t) {
     return m.periodo > 0 && m.pvida > 0 && m.pmov <= t;
 }
 
+// A stones game at the inn waiting for Brannok's move: his slot holds the
+// time of it.
+bool partida_de_ustartanos_en_curso() { return g.ctrl2[8] == 4 && g.ctrl2[9] == 1; }
+
 // In line mode there is no half-typed command on the screen: the line is
 // simply printed where the output stands.
 bool por_lineas() { return plat::teclado().por_lineas() || plat::frontend().plano(); }
@@ -66,6 +70,8 @@ std::string nombre_movil(int i) {
 
 void escribir_sobre_la_linea(std::string_view texto, bool pausa) {
     if (por_lineas()) {
+        // On its own lines, also when it comes while the prompt waits.
+        if (plat::pantalla().wherex() != 1) plat::pantalla().putch(U'\n');
         escribir_texto(texto);
         if (pausa) mas();
         return;
@@ -155,7 +161,7 @@ void movimientos() {
             if (debe_moverse(i, t)) pendiente = true;
         }
         // The stones game at the inn: Brannok's turn on his own clock.
-        if (g.ctrl2[8] == 4 && g.ctrl2[9] == 1 && M(4).pmov <= t) brannok_juega_ustartanos();
+        if (partida_de_ustartanos_en_curso() && M(BRANNOK).pmov <= t) brannok_juega_ustartanos();
         // A guard's challenge has started a fight: the next pass would find
         // the fight on and leave everybody where they are.
         if (!pendiente || g.combate != 0) return;
@@ -171,6 +177,7 @@ int segundos_hasta_proximo_movimiento() {
         if (m.periodo == 0 || m.pvida == 0) continue;
         menor = std::min(menor, std::max<std::int32_t>(0, m.pmov - t));
     }
+    if (partida_de_ustartanos_en_curso()) menor = std::min(menor, std::max<std::int32_t>(0, M(BRANNOK).pmov - t));
     return menor;
 }
 

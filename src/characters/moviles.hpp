@@ -28,8 +28,9 @@ void mostrar_moviles();
 // EXAMINA and REGISTRA of a character: nonzero when answered.
 int ex_movil(std::string_view palabras);
 int registra_movil(std::string_view palabras);
-// Seconds until the next character is due to move (for the prompt's
-// sleep); a large number when nobody is.
+// Seconds until the next character is due to move, Brannok's move in a
+// stones game included (for the prompt's sleep); a large number when
+// nobody is.
 int segundos_hasta_proximo_movimiento();
 
 // The name as it opens a sentence when a character comes or goes: the

@@ -1,5 +1,6 @@
 #include "platform/plain_frontend.hpp"
 
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -84,6 +85,19 @@ int PlainKeyboard::getch() {
     std::u32string s = decodificar(leer_linea());
     if (s.empty()) return 13;
     return static_cast<int>(s[0]);
+}
+
+bool PlainKeyboard::esperar(int milisegundos) {
+    if (fin_) return true;
+    if (antes_de_leer_) antes_de_leer_();
+    atender_senal();
+    pollfd p{fileno(in_), POLLIN, 0};
+    const int n = ::poll(&p, 1, milisegundos < 0 ? -1 : milisegundos);
+    if (n < 0) {
+        if (errno == EINTR) atender_senal();
+        return false;
+    }
+    return n > 0;
 }
 
 std::string PlainKeyboard::leer_linea() {

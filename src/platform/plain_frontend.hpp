@@ -40,7 +40,9 @@ public:
         : in_(in), antes_de_leer_(std::move(antes_de_leer)), eco_(eco) {}
     bool kbhit() override { return false; }
     int getch() override;
-    bool esperar(int) override { return true; }
+    // Sleeps until input is there to be read (or the input has ended) or
+    // the time is up; true when a read would not wait.
+    bool esperar(int milisegundos) override;
     bool por_lineas() const override { return true; }
     std::string leer_linea() override;
     bool eco_de_lineas() const override { return eco_; }

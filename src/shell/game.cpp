@@ -13,6 +13,7 @@
 #include "screen/status_bar.hpp"
 #include "screen/text_output.hpp"
 #include "shell/dispatch.hpp"
+#include "shell/heartbeat.hpp"
 #include "world/events.hpp"
 #include "world/locations_table.hpp"
 #include "world/location_texts.hpp"
@@ -66,7 +67,7 @@ void turno() {
     if (!g.no_status_line) dibujar_barra_de_estado();
 
     std::string texto;
-    int accion = parser(texto);
+    int accion = parser(texto, latido_del_mundo());
     localidad_anterior() = localidad();
 
     if (accion == 64) {
