@@ -6,6 +6,7 @@
 #include "characters/hero.hpp"
 #include "characters/moviles_table.hpp"
 #include "characters/random.hpp"
+#include "input/actions.hpp"
 #include "input/resolve.hpp"
 #include "input/words.hpp"
 #include "platform/frontend.hpp"
@@ -21,7 +22,6 @@ namespace {
 using namespace pj;
 using namespace ob;
 
-Movil& M(int i) { return g.moviles[static_cast<std::size_t>(i)]; }
 int jug(int i) { return g.jugador[static_cast<std::size_t>(i)]; }
 
 // a / b < c, with the quotient taken exactly: life points are bytes and c
@@ -57,7 +57,7 @@ const char* golpe_del_rival(double q) {
 
 // "de el" does not read in Spanish: the head is "del posadero", "de Höltz".
 std::string de_movil(int i) {
-    const Movil& m = M(i);
+    const Movil& m = movil(i);
     if (m.articulo.empty()) return "de " + capitalizar(m.nombre);
     std::string art = art_det(m.articulo);
     if (art == "el") return "del " + std::string(m.nombre);
@@ -67,7 +67,7 @@ std::string de_movil(int i) {
 void escribir_con(const char* f, const std::string& nombre) { escribir_texto(formato(f, nombre.c_str())); }
 
 void estado_del_rival(int c) {
-    const Movil& m = M(c);
+    const Movil& m = movil(c);
     const std::string s = sujeto_movil(c);
     if (cociente_menor(m.pvida, m.pvida_max, 0.2)) {
         escribir_con(numero_aleatorio(2) == 1 ? "%s está casi muerto." : "%s está mortalmente herido.", s);
@@ -85,11 +85,11 @@ void estado_del_rival(int c) {
 // The fight goes on with the next one of a group.
 int siguiente_rival(int c) {
     switch (c) {
-    case 9: return 10;
-    case 11: return 12;
-    case 17: return 18;
-    case 18: return 19;
-    case 21: return 22;
+    case pj::LADRON_1: return pj::LADRON_2;
+    case pj::ENCAPUCHADO_1: return pj::ENCAPUCHADO_2;
+    case pj::SAQUEADOR_1: return pj::SAQUEADOR_2;
+    case pj::SAQUEADOR_2: return pj::JEFE_SAQUEADOR;
+    case pj::GUARDIA_MESA_1: return pj::GUARDIA_MESA_2;
     default: return 0;
     }
 }
@@ -98,12 +98,12 @@ int siguiente_rival(int c) {
 
 float factor_arma(int arma) {
     switch (arma) {
-    case 4: return 0.5f;
-    case 14: return 0.6f;
-    case 15: return 0.8f;
-    case 16: return 0.9f;
-    case 24: return 1.0f;
-    case 28: return 1.3f;
+    case ob::HACHA: return 0.5f;
+    case ob::DAGA: return 0.6f;
+    case ob::MAZA: return 0.8f;
+    case ob::MARTILLO: return 0.9f;
+    case ob::ESPADA_MUERTE: return 1.0f;
+    case ob::ESPADON: return 1.3f;
     default: return 0.2f;
     }
 }
@@ -112,10 +112,10 @@ float factor_arma(int arma) {
 // operands: in float arithmetic 10 x 0.7f rounds up to 7, while the game
 // has always given the soldier an attack of 6.
 int ataque_movil(int i) {
-    return static_cast<int>(static_cast<double>(M(i).hab_armas) * static_cast<double>(M(i).tactica));
+    return static_cast<int>(static_cast<double>(movil(i).hab_armas) * static_cast<double>(movil(i).tactica));
 }
 
-int defensa_movil(int i) { return M(i).hab_armas - ataque_movil(i); }
+int defensa_movil(int i) { return movil(i).hab_armas - ataque_movil(i); }
 
 int ataque_jugador(int hab_armas, int tactica) { return hab_armas * tactica / 100; }
 
@@ -124,22 +124,22 @@ int danio(int tirada, int armadura, float factor) {
     return x < 1 ? 1 : x;
 }
 
-int experiencia_por(int i) { return 3 * M(i).nivel + M(i).hab_armas / 3 + M(i).defensa / 2; }
+int experiencia_por(int i) { return 3 * movil(i).nivel + movil(i).hab_armas / 3 + movil(i).defensa / 2; }
 
 std::string sujeto_movil(int i) {
-    const Movil& m = M(i);
+    const Movil& m = movil(i);
     if (m.articulo.empty()) return capitalizar(m.nombre);
     return capitalizar(art_det(m.articulo) + " " + std::string(m.nombre));
 }
 
 std::string objeto_movil(int i) {
-    const Movil& m = M(i);
+    const Movil& m = movil(i);
     if (m.articulo.empty()) return "a " + capitalizar(m.nombre);
     return a_mas_art(m.articulo) + std::string(m.nombre);
 }
 
 void ini_combate(int i) {
-    M(i).loc = localidad();
+    movil(i).loc = localidad();
     g.pasalto = plat::reloj().segundos() + 4;
     g.combate = static_cast<u8>(i);
 }
@@ -147,7 +147,7 @@ void ini_combate(int i) {
 void asalto() {
     escribir_texto("");
     const int c = g.combate;
-    Movil& m = M(c);
+    Movil& m = movil(c);
     const int arma = jug(J::arma);
 
     if (c == ARBOL && g.inventario[HACHA] == DESAPARECIDO && m.pmov == 100) {
@@ -158,7 +158,7 @@ void asalto() {
         huida_de_los_ladrones();
         return;
     }
-    if (M(OGRO).pmov != 0 && arma == ESPADA_MUERTE) {
+    if (movil(OGRO).pmov != 0 && arma == ESPADA_MUERTE) {
         despertar_de_la_espada();
         return;
     }
@@ -241,7 +241,7 @@ void asalto() {
         escribir_texto(
             "\n¡AHHHHHGH! Gritas al sentir el helado metal de la maza del ogro penetrando en tu costado. Una "
             "extraña sensación te invade, sientes como si la espada desprendiera un extraño poder...");
-        M(OGRO).pmov = 1;
+        movil(OGRO).pmov = 1;
     }
 }
 
@@ -249,7 +249,7 @@ int matar_movil(std::string_view texto) {
     int r = id_movil(texto);
     if (r == 0) {
         std::string t(texto);
-        r = dest_defecto(31, t);
+        r = dest_defecto(ac::MATA, t);
     }
     if (r == 0) return 0;
     if (g.combate != 0) {
@@ -258,7 +258,7 @@ int matar_movil(std::string_view texto) {
     }
     const int i = r - 1;
     switch (i) {
-    case 0:
+    case SRINIK:
         escribir_texto(
             "Intentas golpear a la bruja, pero tu brazo queda paralizado nada más alzarlo.\nSrinik te dice: "
             "\"Ni lo intentes. Jamás podrías hacerme daño.\"");

@@ -5,17 +5,21 @@
 #include "characters/combat.hpp"
 #include "characters/combat_scenes.hpp"
 #include "characters/hero.hpp"
+#include "characters/moviles_table.hpp"
 #include "screen/text_output.hpp"
+#include "world/flags.hpp"
 #include "world/location_texts.hpp"
+#include "world/objects_table.hpp"
 #include "world/saves.hpp"
 #include "world/scoring.hpp"
+#include "world/scoring_table.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
 
 namespace {
 
-Movil& M(int i) { return g.moviles[static_cast<std::size_t>(i)]; }
+using namespace pj;
 
 void anunciar_puntos() {
     if (g.modo_notificativo && g.puntos_conseguidos != 0) {
@@ -40,7 +44,7 @@ void llevar_a(int loc) {
 }  // namespace
 
 void rescate_del_arbol() {
-    M(1).loc = 11;
+    movil(HOLTZ).loc = 11;
     texto_y_pausa(
         "De repente oyes un grito a tus espaldas: \"¡Aguanta, muchacho, que ya voy!\". Es Höltz, el leñador, "
         "que llega corriendo con el hacha en alto. Sin pensárselo dos veces, se lanza contra "
@@ -48,10 +52,10 @@ void rescate_del_arbol() {
     escribir_texto(
         "Höltz se limpia el sudor de la frente y te dice: \"Ya es el cuarto bicho de éstos que me cargo esta "
         "semana. Cada día hay más por el bosque, así que ándate con ojo, muchacho.\"");
-    M(6).loc = 0;
+    movil(ARBOL).loc = 0;
     gana_experiencia(2);
     g.combate = 0;
-    g.inventario[5] = EN_LOCALIDAD + 11;
+    codigo(ob::SEMILLA) = EN_LOCALIDAD + 11;
 }
 
 void huida_de_los_ladrones() {
@@ -60,10 +64,10 @@ void huida_de_los_ladrones() {
         "no es el yelmo de Brannok?\", balbucea. \"¡Perdona, amigo, no sabíamos que eras de los suyos! "
         "Nosotros no te hemos visto, ¿eh? ¡Ni tú a nosotros!\"\nY antes de que puedas decir nada, los dos "
         "ladrones desaparecen entre los árboles.");
-    M(9).loc = 0;
+    movil(LADRON_1).loc = 0;
     g.combate = 0;
-    g.ctrl[3] = 5;
-    puntuar(20);
+    flag(fl::LADRONES) = fl::LADRONES_HUIDOS;
+    puntuar(ev::LADRONES_HUYEN);
     anunciar_puntos();
 }
 
@@ -85,61 +89,61 @@ void despertar_de_la_espada() {
         "llevado consigo hasta la última de tus fuerzas.",
     };
     for (auto p : pasajes) texto_y_pausa(p);
-    M(24).pvida = 0;
-    M(24).pmov = 0;
-    mensaje_muerte(24);
+    movil(OGRO).pvida = 0;
+    movil(OGRO).pmov = 0;
+    mensaje_muerte(OGRO);
     g.combate = 0;
-    puntuar(63);
+    puntuar(ev::OGRO);
     anunciar_puntos();
 }
 
 void mensaje_muerte(int t) {
-    Movil& m = M(g.combate);
+    Movil& m = movil(g.combate);
     m.loc = 0;
     escribir_texto("");
-    if (g.combate == 20 || g.combate == 2) m.pmov = localidad();
+    if (g.combate == GUARDIAN_GOBLIN || g.combate == CERVATILLO) m.pmov = localidad();
 
     switch (t) {
-    case 2: escribir_texto("¡Acabas de cometer un cervaticidio!"); break;
-    case 6:
+    case CERVATILLO: escribir_texto("¡Acabas de cometer un cervaticidio!"); break;
+    case ARBOL:
         escribir_texto(
             "Tu último golpe parte en pedazos al árbol guerrero, cuyos restos quedan desparramados por el "
             "suelo. De entre ellos salta una pequeña cápsula que rueda hasta tus pies.");
-        g.inventario[5] = EN_LOCALIDAD + 11;
+        codigo(ob::SEMILLA) = EN_LOCALIDAD + 11;
         break;
-    case 7:
+    case INDIGENA:
         escribir_texto(
             "El indígena cae al suelo, vencido. Cuando alzas el arma para rematarlo, ves sus ojos suplicantes y "
             "decides perdonarle la vida. La gente de la tribu, admirada, te lleva a una choza donde unas "
             "mujeres curan tus heridas con ungüentos y te regalan un frasco de Laths. Después te dejan "
             "marchar hacia el norte.");
         recupera(g.jugador[J::pvida_max]);
-        g.inventario[8] = EN_MOCHILA;
-        M(8).loc = 15;
+        codigo(ob::FRASCO_LATHS) = EN_MOCHILA;
+        movil(JEFE_TRIBU).loc = 15;
         localidad() = 16;
         break;
-    case 8:
+    case JEFE_TRIBU:
         texto_y_pausa("Descargas el golpe final sobre el jefe de la tribu, que se desploma sin vida.");
         escribir_texto(
             "Un silencio de muerte se adueña del poblado. Antes de que puedas darte la vuelta, una flecha silba "
             "en el aire y se te clava en el corazón.");
         final_juego(true);
-    case 9:
+    case LADRON_1:
         texto_y_pausa(
             "El primero de los ladrones ha muerto. Su compañero desenvaina la espada y se lanza sobre ti con un "
             "grito de rabia.");
         break;
-    case 10:
+    case LADRON_2:
         escribir_texto(
             "Has vencido a tus dos oponentes, pero te encuentras un poco exhausto por la dura pelea.");
-        g.ctrl[3] = 6;
+        flag(fl::LADRONES) = fl::LADRONES_MUERTOS;
         break;
-    case 11:
+    case ENCAPUCHADO_1:
         texto_y_pausa(
             "El ser encapuchado cae muerto. Entonces oyes una risa siniestra: su compinche, que lo observaba todo "
             "desde las sombras, sale de su escondite y se abalanza sobre ti.");
         break;
-    case 12:
+    case ENCAPUCHADO_2:
         texto_y_pausa("Oyes pasos detrás tuyo...");
         texto_y_pausa(
             "Son los vecinos de Jattan, con el alcalde a la cabeza. Te dan las gracias por haber librado a la "
@@ -149,50 +153,50 @@ void mensaje_muerte(int t) {
         inc_monedas(14);
         localidad() = 24;
         break;
-    case 13:
+    case MENDIGO:
         escribir_texto("Finalmente consigues atravesar el corazón del desdichado mendigo con tu arma.");
         break;
-    case 14:
+    case PULPO:
         texto_y_pausa(
             "El agua se tiñe de rojo a tu alrededor y los tentáculos del pulpo te sueltan por fin. Nadas como "
             "puedes hasta la orilla, vuelves al puente y esta vez consigues cruzarlo.");
-        llevar_a(M(14).pmov);
+        llevar_a(movil(PULPO).pmov);
         break;
-    case 15:
+    case SER_DEL_POZO:
         escribir_texto(
             "La criatura se desploma sin vida. En ese instante la niebla que asoma por la puerta cambia de "
             "color y se vuelve más espesa, y una extraña inquietud se apodera de ti.");
         break;
-    case 16:
+    case ERMITANO:
         escribir_texto("El muy cobarde yace muerto en el suelo. Un indeseable menos en este mundo.");
         break;
-    case 17:
+    case SAQUEADOR_1:
         escribir_texto(
             "Matas al primer saqueador, pero no puedes ni tan siquiera recuperar el aliento cuando ya tienes "
             "encima a su compañero.");
         break;
-    case 18:
+    case SAQUEADOR_2:
         escribir_texto(
             "El segundo de los saqueadores ha muerto, ahora sólo queda el que parece ser su jefe.");
         break;
-    case 19:
+    case JEFE_SAQUEADOR:
         escribir_texto(
             "El jefe de los saqueadores cae de rodillas y, con su último aliento, murmura: \"Nunca debí... "
             "dejar la guardia de Jattan... Quédate mi espada... y dale mejor uso...\". Después se derrumba sin "
             "vida, con el espadón a tus pies.");
-        g.ctrl[12] = 6;
-        g.inventario[28] = EN_LOCALIDAD + 54;
+        flag(fl::SAQUEADORES) = fl::SAQUEADORES_MUERTOS;
+        codigo(ob::ESPADON) = EN_LOCALIDAD + 54;
         break;
-    case 20: escribir_texto("El goblin cae inerte a tus pies."); break;
-    case 21:
+    case GUARDIAN_GOBLIN: escribir_texto("El goblin cae inerte a tus pies."); break;
+    case GUARDIA_MESA_1:
         escribir_texto(
             "Has matado al goblin; el otro intenta huir hacia el oeste para dar la voz de alarma, pero "
             "consigues atraparlo a tiempo obligándole a pelear.");
         break;
-    case 22:
+    case GUARDIA_MESA_2:
         escribir_texto("¡Bien! El otro goblin está muerto... ¡vía libre en esta habitación!");
         break;
-    case 24:
+    case OGRO:
         texto_y_pausa(
             "La caverna entera empieza a temblar y grandes columnas de piedra se desploman a tu alrededor. "
             "\"¡Corred, corred todos!\", gritas, y salís a toda prisa por la salida del sur.");

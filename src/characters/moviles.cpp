@@ -11,7 +11,9 @@
 #include "input/words.hpp"
 #include "platform/frontend.hpp"
 #include "screen/text_output.hpp"
+#include "world/flags.hpp"
 #include "world/movement.hpp"
+#include "world/objects_table.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
@@ -29,8 +31,6 @@ constexpr const char* RETO_DEL_GUARDIA =
     "El guardia goblin grita: \"Me cag'hontó, ¿kazes 'quí tú?\"\n"
     "El guardia goblin saca un látigo de su cinturón y se abalanza sobre ti...";
 
-Movil& M(int i) { return g.moviles[static_cast<std::size_t>(i)]; }
-
 std::int32_t ahora() { return plat::reloj().segundos(); }
 
 bool contiene(std::string_view t, std::string_view p) { return t.find(p) != std::string_view::npos; }
@@ -43,13 +43,15 @@ bool destino_prohibido(int i, int destino) {
 }
 
 bool debe_moverse(int i, std::int32_t t) {
-    const Movil& m = M(i);
+    const Movil& m = movil(i);
     return m.periodo > 0 && m.pvida > 0 && m.pmov <= t;
 }
 
 // A stones game at the inn waiting for Brannok's move: his slot holds the
 // time of it.
-bool partida_de_ustartanos_en_curso() { return g.ctrl2[8] == 4 && g.ctrl2[9] == 1; }
+bool partida_de_ustartanos_en_curso() {
+    return conv(c2::USTORTANOS) == c2::PARTIDA_EN_JUEGO && conv(c2::TURNO) == c2::TURNO_BRANNOK;
+}
 
 // In line mode there is no half-typed command on the screen: the line is
 // simply printed where the output stands.
@@ -58,7 +60,7 @@ bool por_lineas() { return plat::teclado().por_lineas() || plat::frontend().plan
 }  // namespace
 
 std::string nombre_movil(int i) {
-    const Movil& m = M(i);
+    const Movil& m = movil(i);
     std::string s;
     if (!m.articulo.empty()) {
         s.assign(m.articulo);
@@ -95,17 +97,17 @@ void escribir_sobre_la_linea(std::string_view texto, bool pausa) {
 
 void inicializa_moviles() {
     for (int i = 0; i < NUM_MOVILES; ++i)
-        if (M(i).periodo > 0 && M(i).pvida > 0) actualizar_pmov(i);
+        if (movil(i).periodo > 0 && movil(i).pvida > 0) actualizar_pmov(i);
 }
 
 void actualizar_pmov(int i) {
-    Movil& m = M(i);
+    Movil& m = movil(i);
     if (m.periodo == 0) return;
     m.pmov = ahora() + m.periodo + numero_aleatorio(10) - 5;
 }
 
 void mover_movil(int i) {
-    Movil& m = M(i);
+    Movil& m = movil(i);
     static constexpr const char* direcciones[] = {"", "norte", "sur", "este", "oeste"};
     const int d = numero_aleatorio(4);
     int destino = 0;
@@ -122,11 +124,11 @@ void mover_movil(int i) {
         if (m.loc == localidad()) {
             escribir_sobre_la_linea(formato("%s se va en dirección %s.", nombre.c_str(), direcciones[d]));
         } else if (destino == localidad()) {
-            if (i == CAPITAN_GOBLIN && g.combate == 0) {
+            if (i == GUARDIAN_GOBLIN && g.combate == 0) {
                 escribir_sobre_la_linea(formato("%s acaba de llegar.\n%s", nombre.c_str(), RETO_DEL_GUARDIA), true);
                 m.loc = static_cast<u8>(destino);
                 actualizar_pmov(i);
-                ini_combate(CAPITAN_GOBLIN);
+                ini_combate(GUARDIAN_GOBLIN);
                 return;
             }
             escribir_sobre_la_linea(formato("%s acaba de llegar.", nombre.c_str()));
@@ -137,7 +139,7 @@ void mover_movil(int i) {
 }
 
 void obliga_a_mover_movil(int i) {
-    for (int n = 0; M(i).loc == localidad() && n < 10000; ++n) mover_movil(i);
+    for (int n = 0; movil(i).loc == localidad() && n < 10000; ++n) mover_movil(i);
     if (por_lineas()) return;
     auto& con = plat::pantalla();
     if (con.wherey() > 1) con.gotoxy(1, con.wherey() - 1);
@@ -161,7 +163,7 @@ void movimientos() {
             if (debe_moverse(i, t)) pendiente = true;
         }
         // The stones game at the inn: Brannok's turn on his own clock.
-        if (partida_de_ustartanos_en_curso() && M(BRANNOK).pmov <= t) brannok_juega_ustartanos();
+        if (partida_de_ustartanos_en_curso() && movil(BRANNOK).pmov <= t) brannok_juega_ustartanos();
         // A guard's challenge has started a fight: the next pass would find
         // the fight on and leave everybody where they are.
         if (!pendiente || g.combate != 0) return;
@@ -173,62 +175,62 @@ int segundos_hasta_proximo_movimiento() {
     const std::int32_t t = ahora();
     std::int32_t menor = INT_MAX / 2;
     for (int i = 0; i < NUM_MOVILES; ++i) {
-        const Movil& m = M(i);
+        const Movil& m = movil(i);
         if (m.periodo == 0 || m.pvida == 0) continue;
         menor = std::min(menor, std::max<std::int32_t>(0, m.pmov - t));
     }
-    if (partida_de_ustartanos_en_curso()) menor = std::min(menor, std::max<std::int32_t>(0, M(BRANNOK).pmov - t));
+    if (partida_de_ustartanos_en_curso()) menor = std::min(menor, std::max<std::int32_t>(0, movil(BRANNOK).pmov - t));
     return menor;
 }
 
 void mostrar_moviles() {
     const int aqui = localidad();
-    if (g.ctrl[1] == 1) {
+    if (flag(fl::DINA) == fl::DINA_LIBRE) {
         if (aqui >= 60 && aqui <= 71)
             escribir_texto(
                 "Aquí hay once personas que siguen tus pasos, confiando en que les saques de la caverna con "
                 "vida.");
-        M(DINA).loc = static_cast<u8>(aqui);
+        movil(DINA).loc = static_cast<u8>(aqui);
     }
-    if (aqui == 4 && g.ctrl[1] > 2 && g.ctrl[2] == 0)
+    if (aqui == 4 && flag(fl::DINA) > fl::DINA_NO_A_CASA && flag(fl::PAJARO) == 0)
         escribir_texto("Un pajarraco te observa muy atentamente desde lo alto de la chimenea de la casa.");
     for (int i = 0; i < NUM_MOVILES; ++i)
-        if (M(i).loc == aqui) escribir_texto(M(i).presencia);
-    if (g.ctrl2[8] == 4)
+        if (movil(i).loc == aqui) escribir_texto(movil(i).presencia);
+    if (conv(c2::USTORTANOS) == c2::PARTIDA_EN_JUEGO)
         escribir_texto(
             "\nEstás compartiendo mesa con Brannok en la mesa más cercana a la barra, jugando con él una "
             "partida a los ustartanos.");
 
-    if (aqui == 18 && g.ctrl[3] == 6) escribir_texto("A tus pies, se encuentran los cuerpos sin vida de dos ladrones.");
-    if (aqui == 25 && M(MENDIGO).pvida == 0) escribir_texto("Aquí hay está tirado el cadáver de un mendigo.");
-    if (aqui == 38 && M(SER_DEL_POZO).pvida == 0)
+    if (aqui == 18 && flag(fl::LADRONES) == fl::LADRONES_MUERTOS) escribir_texto("A tus pies, se encuentran los cuerpos sin vida de dos ladrones.");
+    if (aqui == 25 && movil(MENDIGO).pvida == 0) escribir_texto("Aquí hay está tirado el cadáver de un mendigo.");
+    if (aqui == 38 && movil(SER_DEL_POZO).pvida == 0)
         escribir_texto("Tirado por el suelo, y con la boca en una horrible mueca de terror, hay un cadáver.");
-    if (aqui == 41 && M(ERMITANO).pvida == 0) escribir_texto("Aquí hay un muerto.");
+    if (aqui == 41 && movil(ERMITANO).pvida == 0) escribir_texto("Aquí hay un muerto.");
     if (aqui == 54) {
-        if (g.ctrl[12] == 6 || g.ctrl[12] == 7)
+        if (flag(fl::SAQUEADORES) == fl::SAQUEADORES_MUERTOS || flag(fl::SAQUEADORES) == fl::SAQUEADORES_REGISTRADOS)
             escribir_texto("Aquí hay tres cuerpos.");
-        else if (g.ctrl[12] == 8)
+        else if (flag(fl::SAQUEADORES) == fl::SAQUEADORES_ENTERRADOS)
             escribir_texto("Un poco apartadas del camino puedes ver tres humildes tumbas.");
-        if (g.ctrl[12] > 1 && M(SAQUEADOR_2).pvida > 0 && g.combate == 0)
+        if (flag(fl::SAQUEADORES) > fl::SAQUEADORES_LUCHA && movil(SAQUEADOR_2).pvida > 0 && g.combate == 0)
             escribir_texto("En medio del camino también puedes ver lo que queda de un árbol guerrero.");
     }
-    if (aqui == 68 && M(CARCELERO).pvida == 0) escribir_texto("Dos hombres yacen muertos en el suelo.");
-    if (M(CAPITAN_GOBLIN).pvida == 0 && M(CAPITAN_GOBLIN).pmov == aqui)
-        escribir_texto(g.inventario[29] == 0 ? "Aquí está tirado el cuerpo del guardián goblin."
+    if (aqui == 68 && movil(GUARDIA_MESA_2).pvida == 0) escribir_texto("Dos hombres yacen muertos en el suelo.");
+    if (movil(GUARDIAN_GOBLIN).pvida == 0 && movil(GUARDIAN_GOBLIN).pmov == aqui)
+        escribir_texto(codigo(ob::ROPA_GUARDIAN) == FUERA_DE_JUEGO ? "Aquí está tirado el cuerpo del guardián goblin."
                                              : "Aquí está tirado el cuerpo en paños menores del guardián goblin.");
-    if (M(CERVATILLO).pvida == 0 && M(CERVATILLO).pmov == aqui)
+    if (movil(CERVATILLO).pvida == 0 && movil(CERVATILLO).pmov == aqui)
         escribir_texto("El cuerpo sin vida de un lindo cervatillo está tirado por aquí.");
 
-    if (M(CAPITAN_GOBLIN).loc == aqui) {
+    if (movil(GUARDIAN_GOBLIN).loc == aqui) {
         escribir_texto(RETO_DEL_GUARDIA);
-        ini_combate(CAPITAN_GOBLIN);
+        ini_combate(GUARDIAN_GOBLIN);
     }
 }
 
 int ex_movil(std::string_view palabras) {
     const int r = id_movil(palabras);
     if (r != 0) {
-        escribir_texto(M(r - 1).descr);
+        escribir_texto(movil(r - 1).descr);
         g.pnj = static_cast<u8>(r - 1);
         return r;
     }
@@ -236,22 +238,22 @@ int ex_movil(std::string_view palabras) {
         !contiene(palabras, "goblin"))
         return 0;
     const int aqui = localidad();
-    if (aqui == 25 && M(MENDIGO).loc == 0) {
+    if (aqui == 25 && movil(MENDIGO).loc == 0) {
         escribir_texto(
             "El pobre mendigo no te agradecerá que hayas acabado con su desdichada existencia, sólo deseaba "
             "unas monedas. Únicamente lleva sus harapos.");
         return 1;
     }
     for (int i = 0; i < NUM_MOVILES; ++i) {
-        if (M(i).loc != 0 || M(i).pmov != aqui) continue;
+        if (movil(i).loc != 0 || movil(i).pmov != aqui) continue;
         if (i == CERVATILLO) {
             escribir_texto(
                 "Es el cuerpo ensangrentado de un cervatillo de tamaño mediano. Tiene los ojos abiertos y "
                 "vidriosos; esta noche servirá de alimento a los animales del bosque.");
             return 1;
         }
-        if (i == CAPITAN_GOBLIN) {
-            escribir_texto(g.inventario[29] == 0
+        if (i == GUARDIAN_GOBLIN) {
+            escribir_texto(codigo(ob::ROPA_GUARDIAN) == FUERA_DE_JUEGO
                                ? "El capitán de la guardia personal del ogro ahora ya es historia. Sus ropas "
                                  "apestan que es un gusto. Su látigo ahora es inservible."
                                : "Al pobre capitán de la guardia personal del Ogro le han quitado hasta la ropa.");
@@ -271,8 +273,8 @@ int registra_movil(std::string_view palabras) {
             "los tipos raros.\"");
         obliga_a_mover_movil(HOLTZ);
         break;
-    case 3: escribir_texto("El posadero grita: \"¡Quietorrr!\""); break;
-    case 4: escribir_texto("Brannok se aparta de ti y exclama: \"¡Ey tío! ¡A mi no me toques, vale!\""); break;
+    case POSADERO: escribir_texto("El posadero grita: \"¡Quietorrr!\""); break;
+    case BRANNOK: escribir_texto("Brannok se aparta de ti y exclama: \"¡Ey tío! ¡A mi no me toques, vale!\""); break;
     case DINA:
         switch (numero_aleatorio(4)) {
         case 1: escribir_texto("Dina te grita: \"¡Guarro!\""); break;
@@ -296,7 +298,7 @@ void aplazar_horarios(int segundos) {
         if (m.periodo > 0 && m.pvida > 0) m.pmov += segundos;
     // Brannok's slot holds the time of his next move while a stones game
     // is on.
-    if (g.ctrl2[8] == 4) g.moviles[pj::BRANNOK].pmov += segundos;
+    if (conv(c2::USTORTANOS) == c2::PARTIDA_EN_JUEGO) movil(BRANNOK).pmov += segundos;
     if (g.combate != 0) g.pasalto += segundos;
 }
 

@@ -14,8 +14,8 @@ namespace pj {
 inline constexpr int SRINIK = 0, HOLTZ = 1, CERVATILLO = 2, POSADERO = 3, BRANNOK = 4, ARMERO = 5, ARBOL = 6,
                      INDIGENA = 7, JEFE_TRIBU = 8, LADRON_1 = 9, LADRON_2 = 10, ENCAPUCHADO_1 = 11,
                      ENCAPUCHADO_2 = 12, MENDIGO = 13, PULPO = 14, SER_DEL_POZO = 15, ERMITANO = 16,
-                     SAQUEADOR_1 = 17, SAQUEADOR_2 = 18, JEFE_SAQUEADOR = 19, CAPITAN_GOBLIN = 20,
-                     GUARDIA_GOBLIN = 21, CARCELERO = 22, DINA = 23, OGRO = 24, SOLDADO = 25;
+                     SAQUEADOR_1 = 17, SAQUEADOR_2 = 18, JEFE_SAQUEADOR = 19, GUARDIAN_GOBLIN = 20,
+                     GUARDIA_MESA_1 = 21, GUARDIA_MESA_2 = 22, DINA = 23, OGRO = 24, SOLDADO = 25;
 }  // namespace pj
 
 inline constexpr std::array<std::string_view, 26> presencia_moviles = {

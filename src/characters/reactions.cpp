@@ -6,5 +6,6 @@ namespace tlv {
 // nobody reacts and a gift is refused.
 void reacciona_objetos_suelo() {}
 bool reacciona_dar(int, int) { return false; }
+void mostrar_desenlace_final_con_Sato() {}
 
 }  // namespace tlv

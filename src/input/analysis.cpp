@@ -25,7 +25,7 @@ int analizar(std::string linea, std::string& texto) {
             eliminar_articulos(texto);
             return v.accion;
         }
-    return ACCION_DESCONOCIDA;
+    return ac::DESCONOCIDA;
 }
 
 std::string texto_de_orden(std::string_view palabras) {

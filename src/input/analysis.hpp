@@ -9,8 +9,8 @@
 namespace tlv {
 
 // Reads one line at the prompt, with the world's heartbeat going on while
-// it waits, and analyses it: the action code (or ACCION_DESCONOCIDA) and,
-// in `texto`, the command text.
+// it waits, and analyses it: the action code (or ac::DESCONOCIDA) and, in
+// `texto`, the command text.
 int parser(std::string& texto, const Latido& latido = {});
 
 // The analysis alone, on a line already edited.

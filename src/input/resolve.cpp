@@ -2,7 +2,9 @@
 
 #include "characters/moviles_table.hpp"
 #include "characters/random.hpp"
+#include "input/actions.hpp"
 #include "screen/text_output.hpp"
+#include "world/flags.hpp"
 #include "world/objects.hpp"
 #include "world/objects_table.hpp"
 #include "world/state.hpp"
@@ -38,7 +40,7 @@ int id_objeto(std::string& texto) {
         if (contiene(texto, "llave") || contiene(texto, "frasc") || contiene(texto, "cota")) hallado = -1;
         // While the stones game is on at the inn, "piedras" are the game's
         // stones, not the boulder.
-        if (hallado == 0 && localidad() == 74 && texto == "piedras" && (g.ctrl2[8] == 3 || g.ctrl2[8] == 4))
+        if (hallado == 0 && localidad() == 74 && texto == "piedras" && (conv(c2::USTORTANOS) == c2::PARTIDA_EN_MESA || conv(c2::USTORTANOS) == c2::PARTIDA_EN_JUEGO))
             return 0;
     }
     if (hallado >= 0) {
@@ -59,7 +61,7 @@ int id_objeto(std::string& texto) {
 
 int id_movil(std::string_view palabras) {
     for (const auto& w : mov)
-        if (w.palabra == palabras && g.moviles[w.movil].loc == localidad()) return w.movil + 1;
+        if (w.palabra == palabras && movil(w.movil).loc == localidad()) return w.movil + 1;
     return 0;
 }
 
@@ -70,21 +72,21 @@ int busca_movil(std::string_view texto) {
 }
 
 int dest_defecto(int accion, std::string&) {
-    if (g.pnj != NADA && g.pnj < NUM_MOVILES && g.moviles[g.pnj].loc == localidad()) return g.pnj + 1;
+    if (g.pnj != NADA && g.pnj < NUM_MOVILES && movil(g.pnj).loc == localidad()) return g.pnj + 1;
 
     int presentes = 0, primero = -1;
     for (int i = 0; i < NUM_MOVILES && presentes < 2; ++i)
-        if (g.moviles[static_cast<std::size_t>(i)].loc == localidad()) {
+        if (movil(i).loc == localidad()) {
             if (presentes == 0) primero = i;
             ++presentes;
         }
     if (presentes == 1) return primero + 1;
-    if (presentes >= 2 && accion != 31) {
+    if (presentes >= 2 && accion != ac::MATA) {
         escribir_texto("¿A quién te diriges?");
         return 0;
     }
 
-    if (localidad() == 71 && g.ctrl[1] == 0) {
+    if (localidad() == 71 && flag(fl::DINA) == fl::DINA_CAUTIVA) {
         switch (numero_aleatorio(4)) {
             case 1: escribir_texto("Dina te anima: \"¡Venga Talvino, sácanos de aquí!\""); break;
             case 2:
@@ -98,8 +100,8 @@ int dest_defecto(int accion, std::string&) {
         return 0;
     }
     switch (accion) {
-        case 29:
-        case 30: {
+        case ac::DECI:
+        case ac::PREGUNTA: {
             static constexpr std::string_view solo[7] = {
                 "No hables solo.",
                 "¿Otra vez hablando solo?",
@@ -112,8 +114,8 @@ int dest_defecto(int accion, std::string&) {
             escribir_texto(solo[numero_aleatorio(7) - 1]);
             break;
         }
-        case 32: escribir_texto("Te muestras eso a ti mismo. Quedas encantado."); break;
-        case 33: escribir_texto("¿A quién dices que quieres dar eso?"); break;
+        case ac::MUESTRA: escribir_texto("Te muestras eso a ti mismo. Quedas encantado."); break;
+        case ac::DA: escribir_texto("¿A quién dices que quieres dar eso?"); break;
         default: break;
     }
     return 0;

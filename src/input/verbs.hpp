@@ -7,42 +7,48 @@
 #include <cstdint>
 #include <string_view>
 
-namespace tlv {
+#include "input/actions.hpp"
 
-inline constexpr int ACCION_DESCONOCIDA = 100;
+namespace tlv {
 
 struct Verbo {
     std::string_view palabra;
-    std::uint8_t accion;
+    std::uint8_t accion;  // an action code, ac::
 };
 
 inline constexpr std::array<Verbo, 129> acciones = {{
-    {"n", 0},          {"norte", 0},        {"s", 1},          {"su", 1},         {"e", 2},
-    {"este", 2},       {"o", 3},            {"oeste", 3},      {"entra", 4},      {"sali", 5},
-    {"sal", 5},        {"subi", 6},         {"sube", 6},       {"baja", 7},       {"salidas", 8},
-    {"x", 8},          {"abri", 9},         {"abre", 9},       {"cerra", 10},     {"cierra", 10},
-    {"llama", 11},     {"ex", 12},          {"examina", 12},   {"mira", 12},      {"registra", 13},
-    {"escucha", 14},   {"oi", 14},          {"oye", 14},       {"coge", 15},      {"deja", 16},
-    {"pone", 17},      {"pon", 17},         {"coloca", 17},    {"quita", 18},     {"retira", 18},
-    {"come", 19},      {"comete", 19},      {"bebe", 20},      {"bebete", 20},    {"ponte", 21},
-    {"blandi", 21},    {"blande", 21},      {"vesti", 21},     {"viste", 21},     {"vistete", 21},
-    {"desvesti", 22},  {"desviste", 22},    {"desvistete", 22}, {"quitate", 22},  {"quitarte", 22},
-    {"i", 23},         {"inventario", 23},  {"equipo", 23},    {"usa", 24},       {"busca", 25},
-    {"compra", 26},    {"lista", 27},       {"rompe", 28},     {"deci", 29},      {"di", 29},
-    {"pregunta", 30},  {"mata", 31},        {"ataca", 31},     {"lucha", 31},     {"mostra", 32},
-    {"muestra", 32},   {"enseña", 32},      {"da", 33},        {"entrega", 33},   {"regala", 33},
-    {"agresiva", 34},  {"normal", 35},      {"defensiva", 36}, {"jinvoke_da_corde_infinis", 37},
-    {"enterra", 38},   {"entierra", 38},    {"info", 39},      {"ayuda", 40},     {"help", 40},
-    {"hora", 41},      {"sistema", 42},     {"salva", 43},     {"save", 43},      {"carga", 44},
-    {"load", 44},      {"script", 45},      {"unscript", 46},  {"historia", 48},  {"creditos", 47},
-    {"fin", 49},       {"quit", 49},        {"abandona", 49},  {"xyzzy", 50},     {"debug", 51},
-    {"descansa", 52},  {"dormi", 52},       {"duerme", 52},    {"espera", 53},    {"version", 54},
-    {"diligente", 55}, {"notificativo", 56}, {"notifica", 56}, {"puntos", 57},    {"puntuacion", 57},
-    {"score", 57},     {"status", 58},      {"estatus", 58},   {"barra", 58},     {"co", 59},
-    {"hue", 60},       {"huele", 60},       {"ole", 60},       {"olfateo", 60},   {"olfatea", 60},
-    {"ve", 12},        {"canta", 61},       {"canturrea", 61}, {"caga", 62},      {"giña", 62},
-    {"mea", 63},       {"orina", 63},       {"m", 12},         {"ir", 64},        {"planta", 65},
-    {"grita", 66},     {"time", 41},        {"tranqui", 67},   {"tranquilo", 67}, {"ok", 68},
+    {"n", ac::NORTE}, {"norte", ac::NORTE}, {"s", ac::SUR}, {"su", ac::SUR}, {"e", ac::ESTE},
+    {"este", ac::ESTE}, {"o", ac::OESTE}, {"oeste", ac::OESTE}, {"entra", ac::ENTRA}, {"sali", ac::SALI},
+    {"sal", ac::SALI}, {"subi", ac::SUBI}, {"sube", ac::SUBI}, {"baja", ac::BAJA}, {"salidas", ac::SALIDAS},
+    {"x", ac::SALIDAS}, {"abri", ac::ABRI}, {"abre", ac::ABRI}, {"cerra", ac::CERRA}, {"cierra", ac::CERRA},
+    {"llama", ac::LLAMA}, {"ex", ac::EXAMINA}, {"examina", ac::EXAMINA}, {"mira", ac::EXAMINA},
+    {"registra", ac::REGISTRA}, {"escucha", ac::ESCUCHA}, {"oi", ac::ESCUCHA}, {"oye", ac::ESCUCHA},
+    {"coge", ac::COGE}, {"deja", ac::DEJA}, {"pone", ac::PONE}, {"pon", ac::PONE}, {"coloca", ac::PONE},
+    {"quita", ac::QUITA}, {"retira", ac::QUITA}, {"come", ac::COME}, {"comete", ac::COME}, {"bebe", ac::BEBE},
+    {"bebete", ac::BEBE}, {"ponte", ac::VISTE}, {"blandi", ac::VISTE}, {"blande", ac::VISTE},
+    {"vesti", ac::VISTE}, {"viste", ac::VISTE}, {"vistete", ac::VISTE}, {"desvesti", ac::DESVISTE},
+    {"desviste", ac::DESVISTE}, {"desvistete", ac::DESVISTE}, {"quitate", ac::DESVISTE},
+    {"quitarte", ac::DESVISTE}, {"i", ac::INVENTARIO}, {"inventario", ac::INVENTARIO},
+    {"equipo", ac::INVENTARIO}, {"usa", ac::USA}, {"busca", ac::BUSCA}, {"compra", ac::COMPRA},
+    {"lista", ac::LISTA}, {"rompe", ac::ROMPE}, {"deci", ac::DECI}, {"di", ac::DECI},
+    {"pregunta", ac::PREGUNTA}, {"mata", ac::MATA}, {"ataca", ac::MATA}, {"lucha", ac::MATA},
+    {"mostra", ac::MUESTRA}, {"muestra", ac::MUESTRA}, {"enseña", ac::MUESTRA}, {"da", ac::DA},
+    {"entrega", ac::DA}, {"regala", ac::DA}, {"agresiva", ac::AGRESIVA}, {"normal", ac::NORMAL},
+    {"defensiva", ac::DEFENSIVA}, {"jinvoke_da_corde_infinis", ac::CONJURO_CUERDA}, {"enterra", ac::ENTIERRA},
+    {"entierra", ac::ENTIERRA}, {"info", ac::INFO}, {"ayuda", ac::AYUDA}, {"help", ac::AYUDA},
+    {"hora", ac::HORA}, {"sistema", ac::SISTEMA}, {"salva", ac::SALVA}, {"save", ac::SALVA},
+    {"carga", ac::CARGA}, {"load", ac::CARGA}, {"script", ac::SCRIPT}, {"unscript", ac::UNSCRIPT},
+    {"historia", ac::HISTORIA}, {"creditos", ac::CREDITOS}, {"fin", ac::FIN}, {"quit", ac::FIN},
+    {"abandona", ac::FIN}, {"xyzzy", ac::XYZZY}, {"debug", ac::DEBUG}, {"descansa", ac::DESCANSA},
+    {"dormi", ac::DESCANSA}, {"duerme", ac::DESCANSA}, {"espera", ac::ESPERA}, {"version", ac::VERSION},
+    {"diligente", ac::DILIGENTE}, {"notificativo", ac::NOTIFICATIVO}, {"notifica", ac::NOTIFICATIVO},
+    {"puntos", ac::PUNTOS}, {"puntuacion", ac::PUNTOS}, {"score", ac::PUNTOS}, {"status", ac::STATUS},
+    {"estatus", ac::STATUS}, {"barra", ac::STATUS}, {"co", ac::COLOR}, {"hue", ac::HUELE},
+    {"huele", ac::HUELE}, {"ole", ac::HUELE}, {"olfateo", ac::HUELE}, {"olfatea", ac::HUELE},
+    {"ve", ac::EXAMINA}, {"canta", ac::CANTA}, {"canturrea", ac::CANTA}, {"caga", ac::CAGA},
+    {"giña", ac::CAGA}, {"mea", ac::MEA}, {"orina", ac::MEA}, {"m", ac::EXAMINA}, {"ir", ac::IR},
+    {"planta", ac::PLANTA}, {"grita", ac::GRITA}, {"time", ac::HORA}, {"tranqui", ac::TRANQUILO},
+    {"tranquilo", ac::TRANQUILO}, {"ok", ac::OK},
 }};
 
 }  // namespace tlv

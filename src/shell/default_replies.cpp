@@ -1,6 +1,7 @@
 #include "shell/default_replies.hpp"
 
 #include "characters/random.hpp"
+#include "input/actions.hpp"
 #include "input/resolve.hpp"
 #include "input/words.hpp"
 #include "platform/utf8.hpp"
@@ -55,7 +56,7 @@ bool quitar(std::string& texto, bool vacio, std::string& respuesta) {
     bool de = contiene(texto, "de");
     if (o == -1)
         respuesta = de ? "Eso no te servirá de nada." : "¿De dónde quieres quitar eso?";
-    else if (g.inventario[static_cast<std::size_t>(o)] > EN_LOCALIDAD)
+    else if (codigo(o) > EN_LOCALIDAD)
         respuesta = de ? "Lo quitas de ahí, pero al no descubrir nada lo vuelves a dejar donde estaba."
                        : "Apartas eso de tu camino.";
     else
@@ -72,107 +73,107 @@ void segun(bool vacio, std::string& respuesta, std::string_view e, std::string_v
 
 bool respuesta_por_defecto(int accion, std::string& texto, bool vacio, std::string& r) {
     switch (accion) {
-        case 4: r = "No ves nada donde entrar."; break;
-        case 5: r = "No puedes salir. Prueba con otras direcciones."; break;
-        case 6: r = "No puedes subir. Prueba con otras direcciones."; break;
-        case 7: r = "No puedes bajar. Prueba con otras direcciones."; break;
-        case 9: segun(vacio, r, "¿Qué es lo que quieres abrir?", "No puedes abrir eso."); break;
-        case 10: segun(vacio, r, "¿Qué es lo que quieres cerrar?", "No puedes cerrar eso."); break;
-        case 11:
+        case ac::ENTRA: r = "No ves nada donde entrar."; break;
+        case ac::SALI: r = "No puedes salir. Prueba con otras direcciones."; break;
+        case ac::SUBI: r = "No puedes subir. Prueba con otras direcciones."; break;
+        case ac::BAJA: r = "No puedes bajar. Prueba con otras direcciones."; break;
+        case ac::ABRI: segun(vacio, r, "¿Qué es lo que quieres abrir?", "No puedes abrir eso."); break;
+        case ac::CERRA: segun(vacio, r, "¿Qué es lo que quieres cerrar?", "No puedes cerrar eso."); break;
+        case ac::LLAMA:
             segun(vacio, r, "¡Yieeeeeeeeeeep! (Especifica qué o a dónde vas a llamar.)", "No puedes llamar ahí.");
             break;
-        case 12:
+        case ac::EXAMINA:
             if ((vacio && pronombre_usado() == 0) || comparar2(texto, "alrededor")) {
                 // Looking around: the next turn describes the place again.
                 localidad_anterior() = 0;
                 return false;
             }
-            if (!objeto(12, texto)) respuestas_defecto(12, texto);
+            if (!objeto(ac::EXAMINA, texto)) respuestas_defecto(ac::EXAMINA, texto);
             return true;
-        case 13:
+        case ac::REGISTRA:
             if (vacio)
                 r = "¿Qué es lo que quieres registrar?";
             else
                 r = numero_aleatorio(2) == 1 ? "No logras encontrar nada especial."
                                              : "Lo registras concienzudamente, pero nada encuentras.";
             break;
-        case 14:
+        case ac::ESCUCHA:
             r = numero_aleatorio(18) == 1 ? "Sólo escuchas el sonido de tus tripas." : "No percibes ningún sonido extraño.";
             break;
-        case 15:
-        case 16:
+        case ac::COGE:
+        case ac::DEJA:
             if (!vacio) {
                 respuestas_defecto(accion, texto);
                 return true;
             }
-            r = accion == 15 ? "¿Qué es lo que quieres coger?" : "¿Qué es lo que quieres dejar?";
+            r = accion == ac::COGE ? "¿Qué es lo que quieres coger?" : "¿Qué es lo que quieres dejar?";
             break;
-        case 17: return poner(texto, r);
-        case 18: return quitar(texto, vacio, r);
-        case 19: segun(vacio, r, "Te comes un codo.", "Eso no se puede comer."); break;
-        case 20: segun(vacio, r, "¿Qué es lo que quieres beber?", "Eso no se puede beber."); break;
-        case 21: segun(vacio, r, "Sintaxis: vestir + objeto.", "No tienes ese objeto."); break;
-        case 22: segun(vacio, r, "Sintaxis: desvestir + objeto", "No tienes ese objeto."); break;
-        case 24:
-        case 65:
+        case ac::PONE: return poner(texto, r);
+        case ac::QUITA: return quitar(texto, vacio, r);
+        case ac::COME: segun(vacio, r, "Te comes un codo.", "Eso no se puede comer."); break;
+        case ac::BEBE: segun(vacio, r, "¿Qué es lo que quieres beber?", "Eso no se puede beber."); break;
+        case ac::VISTE: segun(vacio, r, "Sintaxis: vestir + objeto.", "No tienes ese objeto."); break;
+        case ac::DESVISTE: segun(vacio, r, "Sintaxis: desvestir + objeto", "No tienes ese objeto."); break;
+        case ac::USA:
+        case ac::PLANTA:
             if (objeto(accion, texto)) return true;
             if (!vacio) {
                 respuestas_defecto(accion, texto);
                 return true;
             }
-            r = accion == 24 ? "¿Qué es lo que quieres usar?" : "¿Qué es lo que quieres plantar?";
+            r = accion == ac::USA ? "¿Qué es lo que quieres usar?" : "¿Qué es lo que quieres plantar?";
             break;
-        case 25:
+        case ac::BUSCA:
             segun(vacio, r,
                   "Aunque te buscas con desesperación no logras encontrarte. Indudablemente estás perdido.",
                   "Buscas eso por todo el lugar, pero ni rastro.");
             break;
-        case 26: r = "Aquí no puedes comprar nada."; break;
-        case 27: r = "Aquí no venden nada."; break;
-        case 28: r = numero_aleatorio(2) == 1 ? "No seas bruto." : "No seas bestia."; break;
-        case 29: r = "Encierra entre comillas (\"\") lo que quieras decir."; break;
-        case 30: r = "¿Qué es lo que quieres preguntar?"; break;
-        case 31: segun(vacio, r, "¿A quién quieres atacar?", "No puedes atacar a eso."); break;
-        case 32: r = "Sintaxis: mostrar objeto a nombre_PNJ"; break;
-        case 33:
+        case ac::COMPRA: r = "Aquí no puedes comprar nada."; break;
+        case ac::LISTA: r = "Aquí no venden nada."; break;
+        case ac::ROMPE: r = numero_aleatorio(2) == 1 ? "No seas bruto." : "No seas bestia."; break;
+        case ac::DECI: r = "Encierra entre comillas (\"\") lo que quieras decir."; break;
+        case ac::PREGUNTA: r = "¿Qué es lo que quieres preguntar?"; break;
+        case ac::MATA: segun(vacio, r, "¿A quién quieres atacar?", "No puedes atacar a eso."); break;
+        case ac::MUESTRA: r = "Sintaxis: mostrar objeto a nombre_PNJ"; break;
+        case ac::DA:
             if (!vacio || pronombre_usado() == 1) {
-                respuestas_defecto(33, texto);
+                respuestas_defecto(ac::DA, texto);
                 return true;
             }
             r = "Únicamente puedes dar objetos del inventario y a PNJs que estén contigo.";
             break;
-        case 37:
+        case ac::CONJURO_CUERDA:
             // The spell only answers when the red parchment is carried.
-            if (g.inventario[1] == EN_MOCHILA)
-                r = g.inventario[23] == EN_MOCHILA
+            if (lleva(ob::PERGAMINO))
+                r = lleva(ob::VARA)
                         ? "La vara de Flarix parece iluminarse durante breves instantes, pero no sucede nada."
                         : "Crees escuchar un apagado *ploff*, pero nada sucede.";
             break;
-        case 38:
+        case ac::ENTIERRA:
             if (vacio)
                 r = "No es el momento apropiado para cavar tu fosa... quizá más adelante.";
-            else if (objeto(38, texto))
+            else if (objeto(ac::ENTIERRA, texto))
                 return true;
             else
                 r = "Eso no lo puedes enterrar.";
             break;
-        case 52:
+        case ac::DESCANSA:
             r = g.combate != 0 ? "Ahora no puedes descansar, ¡estás en medio de una pelea!"
                                : "Descansas durante unos momentos, pero te levantas al poco rato, ya que tu aventura "
                                  "aún no ha terminado.";
             break;
-        case 60: segun(vacio, r, "No hueles nada especial.", "No percibes ningún olor extraño."); break;
-        case 61: segun(vacio, r, "Comienzas a entonar tu tonadilla preferida.", "Te pones a cantar."); break;
-        case 62:
+        case ac::HUELE: segun(vacio, r, "No hueles nada especial.", "No percibes ningún olor extraño."); break;
+        case ac::CANTA: segun(vacio, r, "Comienzas a entonar tu tonadilla preferida.", "Te pones a cantar."); break;
+        case ac::CAGA:
             r = contiene(texto, "cagada") || contiene(texto, "mojon")
                     ? "No hace falta que especifiques lo que quieres cagar."
                     : "¿De verdad que se te apetece hacer eso ahora?";
             break;
-        case 63:
+        case ac::MEA:
             segun(vacio, r, "Deja tus necesidades fisiológicas para otro momento.",
                   "Sólo entiendo el hecho de mear a secas.");
             break;
-        case 66: segun(vacio, r, "Prorrumpes en un salvaje grito.", "Gritas."); break;
+        case ac::GRITA: segun(vacio, r, "Prorrumpes en un salvaje grito.", "Gritas."); break;
         default: break;
     }
     return false;

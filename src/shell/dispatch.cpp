@@ -1,9 +1,11 @@
 #include "shell/dispatch.hpp"
 
 #include "characters/combat.hpp"
+#include "characters/moviles_table.hpp"
 #include "characters/moviles.hpp"
 #include "characters/random.hpp"
 #include "characters/speech.hpp"
+#include "input/actions.hpp"
 #include "input/resolve.hpp"
 #include "locations/trata.hpp"
 #include "screen/text_output.hpp"
@@ -23,7 +25,7 @@ bool contiene(std::string_view t, std::string_view p) { return t.find(p) != std:
 // Shouting for the woodcutter along the Old Road and in Jattan brings him
 // (or reminds the player he is already there).
 bool llamar_a_holtz(const std::string& texto) {
-    Movil& holtz = g.moviles[1];
+    Movil& holtz = movil(pj::HOLTZ);
     int loc = localidad();
     bool zona = (loc >= 21 && loc <= 26) || loc == 30;
     if (!tiene_salida_nseo(loc) || !zona || !(contiene(texto, "holtz") || contiene(texto, "leñador")) ||
@@ -34,7 +36,7 @@ bool llamar_a_holtz(const std::string& texto) {
     } else {
         escribir_texto("Llamas a Höltz...");
         mas();
-        escribir_texto("\nEl leñador ha llegado.\nHötz te dice: ¿Qué es lo que quieres muchacho?");
+        escribir_texto("\nEl leñador ha llegado.\nHöltz te dice: \"¿Qué es lo que quieres, muchacho?\"");
         holtz.loc = static_cast<u8>(loc);
     }
     return true;
@@ -43,34 +45,35 @@ bool llamar_a_holtz(const std::string& texto) {
 // The handlers that may claim a command before anyone else; true when one
 // of them answered it.
 bool manejadores_especiales(int accion, std::string& texto, bool vacio) {
-    if (accion == 15 || accion == 16)
+    if (accion == ac::COGE || accion == ac::DEJA)
         if (objeto(accion, texto)) return true;
-    if (accion == 12 && !vacio && pronombre_usado() == 0)
+    if (accion == ac::EXAMINA && !vacio && pronombre_usado() == 0)
         if (ex_movil(texto)) return true;
-    if (accion == 13 && !vacio)
+    if (accion == ac::REGISTRA && !vacio)
         if (registra_movil(texto)) return true;
-    if (accion == 8) {
+    if (accion == ac::SALIDAS) {
         mostrar_salidas(g.salidas[localidad()]);
         return true;
     }
-    if (accion == 19 || accion == 20 || accion == 21 || accion == 22 || accion == 13)
+    if (accion == ac::COME || accion == ac::BEBE || accion == ac::VISTE || accion == ac::DESVISTE ||
+        accion == ac::REGISTRA)
         if (objeto(accion, texto)) return true;
-    if (accion == 23) {
+    if (accion == ac::INVENTARIO) {
         mostrar_inventario();
         return true;
     }
-    if (accion == 29 && dice(texto)) return true;
-    if (accion == 30 && pregunta(texto)) return true;
-    if (accion == 66 && llamar_a_holtz(texto)) return true;
-    if (accion == 32 && muestra(texto)) return true;
+    if (accion == ac::DECI && dice(texto)) return true;
+    if (accion == ac::PREGUNTA && pregunta(texto)) return true;
+    if (accion == ac::GRITA && llamar_a_holtz(texto)) return true;
+    if (accion == ac::MUESTRA && muestra(texto)) return true;
     return false;
 }
 
 int destino(int accion, int loc) {
     switch (accion) {
-        case 0: return norte(loc);
-        case 1: return sur(loc);
-        case 2: return este(loc);
+        case ac::NORTE: return norte(loc);
+        case ac::SUR: return sur(loc);
+        case ac::ESTE: return este(loc);
         default: return oeste(loc);
     }
 }
@@ -90,9 +93,11 @@ void despachar(int accion, std::string& texto) {
     if (respuesta != NO_TE_ENTIENDO) escenario(texto);
 
     if (!manejado) {
-        if (accion == 31) {
+        // A place that has answered the attack itself has said all there
+        // is to say: the attack command would answer a second time.
+        if (accion == ac::MATA && respuesta == NO_TE_ENTIENDO) {
             manejado = matar_movil(texto) != 0;
-        } else if (accion >= 0 && accion <= 3) {
+        } else if (ac::es_brujula(accion)) {
             int d = destino(accion, localidad());
             if (d != 0) {
                 localidad() = static_cast<u8>(d);
@@ -103,7 +108,7 @@ void despachar(int accion, std::string& texto) {
             } else {
                 respuesta = "No puedes ir en esa dirección.";
             }
-        } else if (accion == 64) {
+        } else if (accion == ac::IR) {
             respuesta = numero_aleatorio(2) == 1
                             ? "Sólo puedes ir a una de las cuatro puntos cardinales básicos: norte, sur, este y oeste."
                             : "Indica a qué dirección (entre los cuatro puntos cardinales básicos) deseas ir: "

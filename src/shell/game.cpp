@@ -4,6 +4,7 @@
 #include "characters/random.hpp"
 #include "characters/reactions.hpp"
 #include "characters/speech.hpp"
+#include "input/actions.hpp"
 #include "input/analysis.hpp"
 #include "input/line_editor.hpp"
 #include "input/verbs.hpp"
@@ -15,10 +16,11 @@
 #include "shell/dispatch.hpp"
 #include "shell/heartbeat.hpp"
 #include "world/events.hpp"
-#include "world/locations_table.hpp"
 #include "world/location_texts.hpp"
+#include "world/locations_table.hpp"
 #include "world/movement.hpp"
 #include "world/objects.hpp"
+#include "world/objects_table.hpp"
 #include "world/saves.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
@@ -70,20 +72,20 @@ void turno() {
     int accion = parser(texto, latido_del_mundo());
     localidad_anterior() = localidad();
 
-    if (accion == 64) {
-        if (texto == "norte" || texto == "n") accion = 0;
-        else if (texto == "sur" || texto == "s") accion = 1;
-        else if (texto == "este" || texto == "e") accion = 2;
-        else if (texto == "oeste" || texto == "o") accion = 3;
+    if (accion == ac::IR) {
+        if (texto == "norte" || texto == "n") accion = ac::NORTE;
+        else if (texto == "sur" || texto == "s") accion = ac::SUR;
+        else if (texto == "este" || texto == "e") accion = ac::ESTE;
+        else if (texto == "oeste" || texto == "o") accion = ac::OESTE;
     }
-    if (accion == 29 && g.inventario[1] != 0 &&
+    if (accion == ac::DECI && codigo(ob::PERGAMINO) != FUERA_DE_JUEGO &&
         (contiene(texto, "jinvoke_da_corde_infinis") || contiene(texto, "jinvoke da corde infinis")))
-        accion = 37;
-    if (accion == ACCION_DESCONOCIDA) {
+        accion = ac::CONJURO_CUERDA;
+    if (accion == ac::DESCONOCIDA) {
         escribir_texto("No te entiendo...");
         return;
     }
-    if (g.combate != 0 && (accion <= 3 || accion == 5 || accion == 6 || accion == 7)) {
+    if (g.combate != 0 && (ac::es_brujula(accion) || accion == ac::SALI || accion == ac::SUBI || accion == ac::BAJA)) {
         escribir_texto("IMPOSIBLE. Ahora estás peleando.");
         return;
     }
@@ -110,8 +112,8 @@ void jugar(const Opciones& o) {
     if (!g.no_status_line) g.ctrl2[C2_ESTILO_BARRA] = 9;
     g.ctrl2[C2_COLOR_BARRA] = static_cast<u8>(numero_aleatorio(6) + 1);
     inicializa_moviles();
-    g.inventario[0] = 103;
-    g.inventario[27] = 148;
+    codigo(ob::PEDRUSCO) = EN_LOCALIDAD + 3;
+    codigo(ob::BICHO_SECO) = EN_LOCALIDAD + 48;
     if (!o.partida.empty())
         carga(texto_de_orden(o.partida));
     else

@@ -4,6 +4,7 @@
 
 #include "characters/hero.hpp"
 #include "characters/random.hpp"
+#include "input/actions.hpp"
 #include "input/line_editor.hpp"
 #include "platform/exit.hpp"
 #include "platform/frontend.hpp"
@@ -99,28 +100,28 @@ void orden_fin() {
 bool orden_meta(int accion, std::string& texto) {
     auto& j = g.jugador;
     switch (accion) {
-        case 39:
+        case ac::INFO:
             mostrar_info(j[J::nivel], j[J::experiencia], j[J::pvida], j[J::pvida_max], j[J::hab_armas],
                          j[J::tactica]);
             return true;
-        case 57: mostrar_puntos_aventura(); return true;
-        case 34:
+        case ac::PUNTOS: mostrar_puntos_aventura(); return true;
+        case ac::AGRESIVA:
             escribir_texto("Táctica agresiva.");
             j[J::tactica] = 80;
             return true;
-        case 35:
+        case ac::NORMAL:
             escribir_texto("Táctica normal.");
             j[J::tactica] = 50;
             return true;
-        case 36:
+        case ac::DEFENSIVA:
             escribir_texto("Táctica defensiva.");
             j[J::tactica] = 20;
             return true;
-        case 53: return true;
-        case 40: mostrar_ayuda(); return true;
-        case 41: mostrar_hora(); return true;
-        case 42: orden_sistema(texto); return true;
-        case 43:
+        case ac::ESPERA: return true;
+        case ac::AYUDA: mostrar_ayuda(); return true;
+        case ac::HORA: mostrar_hora(); return true;
+        case ac::SISTEMA: orden_sistema(texto); return true;
+        case ac::SALVA:
             if (g.combate != 0)
                 escribir_texto("Acaba antes la pelea.");
             else if (texto.empty())
@@ -128,45 +129,45 @@ bool orden_meta(int accion, std::string& texto) {
             else
                 salva(texto);
             return true;
-        case 44:
+        case ac::CARGA:
             if (texto.empty())
                 escribir_texto("Sintaxis:CARGAR + nombre_fichero.");
             else
                 carga(texto);
             return true;
-        case 48: mostrar_historia(); return true;
-        case 47: mostrar_creditos(); return true;
-        case 54: mostrar_version(); return true;
-        case 58: orden_status(texto); return true;
-        case 59: orden_color(texto); return true;
-        case 55:
+        case ac::HISTORIA: mostrar_historia(); return true;
+        case ac::CREDITOS: mostrar_creditos(); return true;
+        case ac::VERSION: mostrar_version(); return true;
+        case ac::STATUS: orden_status(texto); return true;
+        case ac::COLOR: orden_color(texto); return true;
+        case ac::DILIGENTE:
             alternar(g.modo_diligente, "Modo diligente ACTIVADO: las salidas serán mostradas automáticamente.",
                      "Modo diligente DESACTIVADO.");
             return true;
-        case 56:
+        case ac::NOTIFICATIVO:
             alternar(g.modo_notificativo,
                      "Modo notificativo ACTIVADO: serás informado cuando tu puntuación suba.",
                      "Modo notificativo DESACTIVADO.");
             // Only what is gained from now on is announced.
             if (g.modo_notificativo) g.puntos_conseguidos = 0;
             return true;
-        case 67:
+        case ac::TRANQUILO:
             alternar(g.modo_tranquilo,
                      "Modo tranquilo ACTIVADO: será necesario entrar 'ok' para dar comienzo un asalto de combate.",
                      "Modo tranquilo DESACTIVADO.");
             return true;
-        case 68:
+        case ac::OK:
             g.preparadoSiguienteAsalto = 1;
             escribir_texto("Ok.");
             return true;
-        case 49: orden_fin(); return true;
-        case 45:
+        case ac::FIN: orden_fin(); return true;
+        case ac::SCRIPT:
             if (salida_fichero)
                 mensaje_sistema("ERROR: Ya estamos con un script...");
             else
                 ini_script(texto);
             return true;
-        case 46:
+        case ac::UNSCRIPT:
             if (!salida_fichero) {
                 mensaje_sistema("Pero... ¡si no estás realizando ningún script!");
             } else {
@@ -176,7 +177,7 @@ bool orden_meta(int accion, std::string& texto) {
                 mensaje_sistema("Ok.");
             }
             return true;
-        case 50: mostrar_como(); return true;
+        case ac::XYZZY: mostrar_como(); return true;
         default: return false;
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/frontend.hpp"
 #include "screen/text_output.hpp"
 #include "screen/transcript.hpp"
+#include "world/flags.hpp"
 #include "world/locations_table.hpp"
 #include "world/state.hpp"
 
@@ -70,24 +71,26 @@ void salidas_inaccesibles() {
     auto& s = g.salidas;
     switch (localidad()) {
         case 36:
-            if (g.ctrl[10] != 0) {
+            if (flag(fl::POZO) != fl::POZO_OCULTO) {
                 s[36] = "NSEJ";
                 escribir_texto("\nPuedes ver un pozo, parcialmente oculto por la maleza.");
             }
             break;
         case 43:
-            if (g.ctrl[7] != 0) {
+            if (flag(fl::TRAMPILLA_ALMACEN) != fl::NO_HALLADA) {
                 s[43] = "RJ";
                 escribir_texto("\nPuedes ver una trampilla que desciende.");
             }
             break;
         case 59:
-            if (g.ctrl[13] == 9) s[59] = "ST";
+            if (flag(fl::ENTRADA_CAVERNA) == fl::CAVERNA_ABIERTA) s[59] = "ST";
             break;
         case 69:
-            if (g.ctrl[18] != 0) {
-                if (g.ctrl[19] == 9) s[69] = "EO";
-                escribir_texto("En la pared oeste, junto a uno de los cadáveres hay una pequeña trampilla.");
+            if (flag(fl::TRAMPILLA_DORMITORIO) != fl::NO_HALLADA) {
+                if (flag(fl::PALANCA) == fl::PALANCA_MOVIDA) s[69] = "EO";
+                escribir_texto(
+                    "En el suelo, junto a la pared oeste y al lado de uno de los cadáveres, hay una pequeña "
+                    "trampilla.");
             }
             break;
         default:

@@ -5,6 +5,7 @@
 #include "characters/random.hpp"
 #include "platform/utf8.hpp"
 #include "screen/text_output.hpp"
+#include "world/flags.hpp"
 #include "world/objects_table.hpp"
 #include "world/state.hpp"
 
@@ -12,11 +13,10 @@ namespace tlv {
 
 namespace {
 
-constexpr int TESORO = 31;
+using ob::TESORO;
 constexpr std::size_t MAX_ESCENARIO = 29;
 constexpr int MAX_PESADOS = 3;
 
-u8& codigo(int obj) { return g.inventario[static_cast<std::size_t>(obj)]; }
 std::string nombre(int obj) { return std::string(nombr_objetos[static_cast<std::size_t>(obj)]); }
 
 // Left-justifies in a field counted in letters, not bytes, so that names
@@ -111,7 +111,7 @@ void mostrar_inventario() {
         }
         ++cuenta;
     }
-    if (g.ctrl[0] == 1) {
+    if (flag(fl::RATON) == 1) {
         escribir_texto("- ¡Un RATÓN!");
         ++cuenta;
     }
@@ -139,8 +139,8 @@ void comprobar_exceso_de_peso() {
     do k = numero_aleatorio(32);
     while (codigo(k) != EN_MOCHILA);
     codigo(k) = static_cast<u8>(EN_LOCALIDAD + localidad());
-    if (k == 22 || k == 26 || k == 30) escribir_texto("Escuchas el tintinar de unas llaves al caer.");
-    if (k == 13 || k == 15 || k == 16)
+    if (k == ob::LLAVES_JARRON || k == ob::LLAVE_DORADA || k == ob::LLAVE_OXIDADA) escribir_texto("Escuchas el tintinar de unas llaves al caer.");
+    if (k == ob::ESCUDO || k == ob::MAZA || k == ob::MARTILLO)
         escribir_texto(
             "Algo muy pesado te acaba de caer justo encima del dedo gordo del pie, produciéndote un dolor muy "
             "intenso.");
@@ -157,8 +157,8 @@ namespace {
 bool tiene(std::string_view t, std::string_view p) { return t.find(p) != std::string_view::npos; }
 
 constexpr int PREGUNTADO = 100;
-constexpr int FRASCO_LATHS = 8, COTA_CUERO = 11, COTA_MALLAS = 12, FRASCO_FLARIX = 18, LLAVES_JARRON = 22,
-              LLAVE_DORADA = 26, LLAVE_OXIDADA = 30;
+using ob::COTA_CUERO, ob::COTA_MALLAS, ob::FRASCO_FLARIX, ob::FRASCO_LATHS, ob::LLAVE_DORADA, ob::LLAVE_OXIDADA,
+    ob::LLAVES_JARRON;
 
 // Lying in some other location than the player's.
 bool en_otro_sitio(int obj) { return codigo(obj) > EN_LOCALIDAD && codigo(obj) != EN_LOCALIDAD + localidad(); }

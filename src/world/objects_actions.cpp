@@ -6,38 +6,37 @@
 #include <string_view>
 
 #include "characters/hero.hpp"
-#include "characters/reactions.hpp"
+#include "characters/moviles_table.hpp"
 #include "characters/random.hpp"
+#include "characters/reactions.hpp"
+#include "input/actions.hpp"
 #include "input/resolve.hpp"
 #include "input/words.hpp"
 #include "screen/fixed_screens.hpp"
 #include "screen/text_output.hpp"
+#include "world/flags.hpp"
 #include "world/location_texts.hpp"
 #include "world/object_texts.hpp"
 #include "world/objects.hpp"
 #include "world/objects_table.hpp"
 #include "world/scoring.hpp"
+#include "world/scoring_table.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
 
 namespace {
 
-// Action codes of the verbs handled here.
-constexpr int EXAMINA = 12, REGISTRA = 13, COGE = 15, DEJA = 16, COME = 19, BEBE = 20, VISTE = 21,
-              DESVISTE = 22, USA = 24, DA = 33, ENTIERRA = 38, PLANTA = 65;
+using ac::BEBE, ac::COGE, ac::COME, ac::DA, ac::DEJA, ac::DESVISTE, ac::ENTIERRA, ac::EXAMINA, ac::PLANTA,
+    ac::REGISTRA, ac::USA, ac::VISTE;
 
 constexpr int NINGUNO = -1;
 constexpr int PREGUNTADO = 100;
 
-// Objects with rules of their own.
-constexpr int ANILLO = 2, PINONES = 3, SEMILLA = 5, CERVEZA = 9, YELMO = 10, COTA_CUERO = 11, COTA_MALLAS = 12,
-              ESCUDO = 13, ESPADA = 24, BICHO = 27, ROPA = 29, TRONCO = 33;
-// Characters whose bodies can be handled.
-constexpr int CERVATILLO = 2, GUARDIAN_GOBLIN = 20;
+using ob::ANILLO, ob::BICHO_SECO, ob::COTA_CUERO, ob::COTA_MALLAS, ob::ESCUDO, ob::ESPADA_MUERTE,
+    ob::JARRA_CERVEZA, ob::PINONES, ob::ROPA_GUARDIAN, ob::SEMILLA, ob::TRONCO, ob::YELMO;
 
 bool tiene(std::string_view t, std::string_view p) { return t.find(p) != std::string_view::npos; }
-u8& codigo(int obj) { return g.inventario[static_cast<std::size_t>(obj)]; }
 std::string nombre(int obj) { return std::string(nombr_objetos[static_cast<std::size_t>(obj)]); }
 std::string art(int obj) { return std::string(articulo[static_cast<std::size_t>(obj)]); }
 u8 aqui() { return static_cast<u8>(EN_LOCALIDAD + localidad()); }
@@ -66,8 +65,8 @@ void efecto_de_vestir(int obj, int signo) {
     }
 }
 
-bool cuerpo_aqui(int movil) {
-    const Movil& m = g.moviles[static_cast<std::size_t>(movil)];
+bool cuerpo_aqui(int i) {
+    const Movil& m = movil(i);
     return m.loc == 0 && m.pmov == localidad();
 }
 
@@ -130,13 +129,13 @@ int comer(int k) {
     case SEMILLA:
         decir("La semilla parece algo indigesta, mejor que no te la comas.");
         return 1;
-    case CERVEZA:
+    case JARRA_CERVEZA:
         decir("No creo que quieras quedarte sin dentadura...");
         return 1;
-    case BICHO:
+    case BICHO_SECO:
         // The beetle opens the cave; once it is open and Dina is free it
         // is no longer needed.
-        if (!(g.ctrl[13] == 9 && g.ctrl[1] != 0)) {
+        if (!(flag(fl::ENTRADA_CAVERNA) == fl::CAVERNA_ABIERTA && flag(fl::DINA) != fl::DINA_CAUTIVA)) {
             decir("De momento mejor que no, ya que quizá lo necesites para más tarde.");
             return 1;
         }
@@ -156,8 +155,8 @@ int comer(int k) {
 }
 
 int beber(int k) {
-    if (k != CERVEZA || codigo(k) != EN_MOCHILA) return 0;
-    u8& tragos = g.ctrl2[14];
+    if (k != JARRA_CERVEZA || codigo(k) != EN_MOCHILA) return 0;
+    u8& tragos = conv(c2::TRAGOS_CERVEZA);
     if (tragos == 3) {
         decir("La cerveza está vacía.");
         return 1;
@@ -206,7 +205,7 @@ int vestir(int k, const std::string& det) {
         return 1;
     }
     if (c == VESTIDO) {
-        decir(k == COTA_CUERO || k == COTA_MALLAS || k == ROPA ? "Ya la llevas puesta." : "Ya lo llevas puesto.");
+        decir(k == COTA_CUERO || k == COTA_MALLAS || k == ROPA_GUARDIAN ? "Ya la llevas puesta." : "Ya lo llevas puesto.");
         return 1;
     }
     if (c == ARMA_ACTIVA) {
@@ -257,11 +256,11 @@ int usar(int k, const std::string& det, const std::string& pro) {
 
 // The goblin guard's clothes, still on his body.
 int ropa_del_guardian(int accion, std::string_view texto) {
-    if (!tiene(texto, "ropa") || !cuerpo_aqui(GUARDIAN_GOBLIN) || codigo(ROPA) != FUERA_DE_JUEGO) return 0;
+    if (!tiene(texto, "ropa") || !cuerpo_aqui(pj::GUARDIAN_GOBLIN) || codigo(ROPA_GUARDIAN) != FUERA_DE_JUEGO) return 0;
     if (accion == COGE) {
         decir("Coges las apestosas y sucias ropas del guardián goblin.");
-        codigo(ROPA) = EN_MOCHILA;
-        puntuar(54);
+        codigo(ROPA_GUARDIAN) = EN_MOCHILA;
+        puntuar(ev::ROPA_GUARDIAN);
         return 1;
     }
     if (accion == EXAMINA) {
@@ -275,7 +274,7 @@ int ropa_del_guardian(int accion, std::string_view texto) {
 int cuerpo_del_cervatillo(int accion, std::string_view texto) {
     if (!(tiene(texto, "cuerpo") || tiene(texto, "cervatillo") || tiene(texto, "ciervo") ||
           tiene(texto, "cervato")) ||
-        !cuerpo_aqui(CERVATILLO))
+        !cuerpo_aqui(pj::CERVATILLO))
         return 0;
     switch (accion) {
     case REGISTRA:
@@ -313,7 +312,7 @@ void dar(std::string& texto) {
     if (m == 0) return;
     int i = m - 1;
     g.pnj = static_cast<u8>(i);
-    const Movil& mv = g.moviles[static_cast<std::size_t>(i)];
+    const Movil& mv = movil(i);
     if (mv.loc != localidad()) {
         decir("No está aquí.");
         return;
@@ -331,7 +330,7 @@ void dar(std::string& texto) {
     std::string a = capitalizar(a_mas_art(mv.articulo));
     // A proper name (no article) keeps its capital in mid-sentence.
     std::string quien = mv.articulo.empty() ? capitalizar(mv.nombre) : std::string(mv.nombre);
-    bool plural = k == PINONES || k == 22 || k == 31;
+    bool plural = k == PINONES || k == ob::LLAVES_JARRON || k == ob::TESORO;
     decir(formato(plural ? "%s%s no le interesan tus %s." : "%s%s no le interesa tu %s.", a.c_str(), quien.c_str(),
                   nombre(k).c_str()));
 }
@@ -344,12 +343,12 @@ int objeto(int accion, std::string& texto) {
     int k = r != 0 ? r - 1 : NINGUNO;
 
     // The mouse hiding in the backpack is caught whatever the verb.
-    if (g.ctrl[0] == 1 && (tiene(texto, "raton") || tiene(texto, "mochila"))) {
+    if (flag(fl::RATON) == 1 && (tiene(texto, "raton") || tiene(texto, "mochila"))) {
         mostrar_coge_raton();
-        puntuar(5);
-        g.ctrl[0] = 0;
+        puntuar(ev::RATON);
+        flag(fl::RATON) = 0;
         codigo(ANILLO) = VESTIDO;
-        g.moviles[0].loc = 5;
+        movil(pj::SRINIK).loc = 5;
         localidad() = 5;
         return 1;
     }
@@ -359,11 +358,11 @@ int objeto(int accion, std::string& texto) {
         return 1;
     }
 
-    if (g.ctrl2[17] == 9 && accion == COGE && (tiene(texto, "malla") || tiene(texto, "cota"))) {
+    if (conv(c2::ARMERO) == c2::ARMERO_OFRECE_MALLAS && accion == COGE && (tiene(texto, "malla") || tiene(texto, "cota"))) {
         decir("Te acercas al mostrador y coges la magnífica cota de mallas que te acaba de ofrecer el pillín del "
               "armero.");
         codigo(COTA_MALLAS) = EN_MOCHILA;
-        g.ctrl2[17] = 10;
+        conv(c2::ARMERO) = c2::ARMERO_MALLAS_COGIDAS;
         return 1;
     }
 
@@ -378,7 +377,7 @@ int objeto(int accion, std::string& texto) {
     if (k != NINGUNO) {
         const std::string det = art_det(articulo[static_cast<std::size_t>(k)]);
         const std::string pro = pronombre(articulo[static_cast<std::size_t>(k)]);
-        if (k == ESPADA && tiene(texto, "ze") && !tiene(texto, "zelmarion"))
+        if (k == ESPADA_MUERTE && tiene(texto, "ze") && !tiene(texto, "zelmarion"))
             decir("(Suponiendo que efectivamente te refieres a la Zelmarion, que no Zenmarion, ni Zelmarrion, ni "
                   "similares)\n");
 
@@ -392,8 +391,8 @@ int objeto(int accion, std::string& texto) {
         case EXAMINA:
             if (accesible(k)) {
                 decir(std::string(descr_objetos[static_cast<std::size_t>(k)]));
-                if (k == CERVEZA) {
-                    switch (g.ctrl2[14]) {
+                if (k == JARRA_CERVEZA) {
+                    switch (conv(c2::TRAGOS_CERVEZA)) {
                     case 3: decir("(está vacía)"); break;
                     case 2: decir("(está casi vacía)"); break;
                     case 1: decir("(está medio llena)"); break;

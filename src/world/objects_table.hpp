@@ -58,7 +58,7 @@ inline constexpr std::array<PalabraObjeto, 62> objetos = {{
     {"escudo de madera", 13}, {"daga", 14},
     {"maza", 15},             {"martillo", 16},
     {"martillo de guerra", 16}, {"jarron", 17},
-    {"jarra", 17},            {"frasco de Flarix", 18},
+    {"jarra", 17},            {"frasco de flarix", 18},
     {"tapon", 19},            {"concha", 20},
     {"conchena", 20},         {"caracola", 20},
     {"molusco", 20},          {"estatua", 21},

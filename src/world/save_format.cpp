@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "characters/moviles_table.hpp"
+#include "world/flags.hpp"
 #include "world/locations_table.hpp"
 #include "world/objects_table.hpp"
 #include "world/scoring_table.hpp"
@@ -171,7 +173,7 @@ void aplicar(const Situacion& s, Estado& e) {
         e.moviles[i].pvida = s.moviles[i].pvida;
         e.moviles[i].pmov = s.moviles[i].pmov;
     }
-    if (version < VERSION_CON_MODOS && e.ctrl[13] != 0) e.moviles[0].loc = 0;
+    if (version < VERSION_CON_MODOS && e.ctrl[fl::ENTRADA_CAVERNA] != fl::CAVERNA_CERRADA) e.moviles[pj::SRINIK].loc = 0;
 
     // The exits revealed in this run belong to this run; the loaded flags
     // reveal them again as their locations are described.

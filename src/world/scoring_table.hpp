@@ -8,6 +8,27 @@
 
 namespace tlv {
 
+// Scoring event numbers the rules name; the table below says what each is.
+namespace ev {
+inline constexpr int DINA_EN_WINA = 1, PAJARO = 2, PERGAMINO_HALLADO = 3, PERGAMINO_COGIDO = 4, RATON = 5,
+                     SRINIK_ACOMPANA = 6, PIERNA_SRINIK = 7, SATOR_1 = 8, SATOR_2 = 9, AYUDA_SRINIK = 10,
+                     GUARIDA_OGRO = 11, FLARIX = 12, DINERO_SRINIK = 13, COMIDA_HOLTZ = 14,
+                     HACHA_DEVUELTA = 15, HACHA_HALLADA = 16, CUERDA = 17, PERDIDO = 18, FRASCO_LATHS = 19,
+                     LADRONES_HUYEN = 20, CICATRICES = 21, SOREHKSEN = 22, BEBER_CON_BRANNOK = 23,
+                     CERVEZA_A_BRANNOK = 24, USTORTANOS = 25, YELMO = 26, PREGUNTA_YELMO = 27,
+                     MONEDA_HUELLAS_1 = 28, MONEDA_HUELLAS_2 = 29, LLAMAR_PUERTAS = 30, ARBOL_JATTAN = 31,
+                     CONSEJO_MENDIGO = 32, CONCHA = 33, VARA = 34, INSTRUMENTO = 35, ETIQUETA = 36,
+                     FRASCO_ABIERTO = 37, LLAVES_JARRON = 38, POZO_HALLADO = 39, CONJURO_CUERDA = 40,
+                     ALTAR = 41, CUERPO_SER = 42, ESPADON_ALTAR = 43, COLLAR = 44, TRAMPILLA_ALMACEN = 45,
+                     BEBER_LAGO = 46, LLAVE_DORADA = 47, BARCA_TAPONADA = 48, VIAJE_BARCA = 49,
+                     ARBOL_SAQUEADORES = 50, ENTIERRO = 51, CAVERNA_ABIERTA = 52, GRAN_ESTANCIA = 53,
+                     ROPA_GUARDIAN = 54, GUARDIAS_COMEDOR = 55, LLAVE_OXIDADA = 56, GUARDIAS_DORMITORIO = 57,
+                     MONEDAS_GUARDIAS = 58, TRAMPILLA_DORMITORIO = 59, PALANCA = 60, CAJA_PLATEADA = 61,
+                     CALABOZO = 62, OGRO = 63, SEMILLA_A_SRINIK = 64, HISTORIA_ESPADA = 65, PASOS_AL_ESTE = 66,
+                     CERVATILLO_EN_CLARO = 67, VENTANA_HABITACION = 68, ERMITANO = 69, CHISMES_POSADERO = 70,
+                     SOBORNO_ARMERO = 71, LUZ_SRINIK = 72;
+}  // namespace ev
+
 inline constexpr std::array<std::uint8_t, 75> puntos_iniciales = {
     0,  // no event
     4,  // 1 bringing Dina back to the home village gate (location 1)

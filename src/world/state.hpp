@@ -114,4 +114,10 @@ void reiniciar_estado();
 inline u8& localidad() { return g.jugador[J::localidad]; }
 inline u8& localidad_anterior() { return g.jugador[J::localidad_anterior]; }
 
+// One character's record, and one object's `inventario` code.
+inline Movil& movil(int i) { return g.moviles[static_cast<std::size_t>(i)]; }
+inline u8& codigo(int obj) { return g.inventario[static_cast<std::size_t>(obj)]; }
+// Carried in the backpack (not worn, not wielded).
+inline bool lleva(int obj) { return codigo(obj) == EN_MOCHILA; }
+
 }  // namespace tlv

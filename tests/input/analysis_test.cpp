@@ -51,10 +51,10 @@ TEST_F(Analysis, LinesGiveActionAndText) {
         {"Ve a la cueva", 12, "cueva"},
         {"mira", 12, ""},
         {"Abandonar", 49, ""},
-        {"saltar a la cueva", ACCION_DESCONOCIDA, "a la cueva"},
-        {"   ", ACCION_DESCONOCIDA, ""},
-        {"", ACCION_DESCONOCIDA, ""},
-        {"regala", ACCION_DESCONOCIDA, ""},
+        {"saltar a la cueva", ac::DESCONOCIDA, "a la cueva"},
+        {"   ", ac::DESCONOCIDA, ""},
+        {"", ac::DESCONOCIDA, ""},
+        {"regala", ac::DESCONOCIDA, ""},
         {"regalalo", 33, ""},
         {"ir al norte", 64, "norte"},
         {"ir hacia el norte", 64, "hacia el norte"},
@@ -93,7 +93,7 @@ TEST_F(Analysis, PronounWithNothingAfterItBringsBackTheScenery) {
     EXPECT_EQ(analizar("examinala bien", texto), 12);
     EXPECT_EQ(texto, "bien");
     g.ult_obj = 249;
-    EXPECT_EQ(analizar("saltala", texto), ACCION_DESCONOCIDA);
+    EXPECT_EQ(analizar("saltala", texto), ac::DESCONOCIDA);
     EXPECT_EQ(texto, "la estatua alada");
 }
 

@@ -495,7 +495,7 @@ TEST_F(Despacho, ShoutingForTheWoodcutter) {
     en(23);
     std::string s = tras("grita holtz");
     EXPECT_TRUE(contiene(s, "Llamas a Höltz..."));
-    EXPECT_TRUE(contiene(s, "El leñador ha llegado. Hötz te dice: ¿Qué es lo que quieres muchacho?"));
+    EXPECT_TRUE(contiene(s, "El leñador ha llegado. Höltz te dice: \"¿Qué es lo que quieres, muchacho?\""));
     EXPECT_EQ(holtz.loc, 23);
     EXPECT_TRUE(contiene(tras("grita holtz"), "Höltz te dice: \"¿Pero qué quieres?\""));
 

@@ -19,6 +19,7 @@
 #include "shell/game.hpp"
 #include "world/location_texts.hpp"
 #include "world/locations_table.hpp"
+#include "world/objects_table.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
@@ -105,6 +106,8 @@ TEST_F(Movimiento, MazeCorridorsThatLeadBackDescribeThePlaceAgain) {
                           Caso{62, "oeste"}, Caso{65, "oeste"}}) {
         SCOPED_TRACE(std::to_string(c.loc) + " " + c.orden);
         SetUp();
+        // The maze is walked by the light of the Laths flask.
+        codigo(ob::FRASCO_LATHS) = EN_MOCHILA;
         en(c.loc);
         std::string s = tras(c.orden);
         EXPECT_EQ(localidad(), c.loc);
@@ -241,7 +244,8 @@ TEST_F(Movimiento, HiddenExitsAppearOnceFound) {
         {36, 10, 1, "NSE ", "NSEJ", "Puedes ver un pozo, parcialmente oculto por la maleza."},
         {43, 7, 10, "R ", "RJ", "Puedes ver una trampilla que desciende."},
         {59, 13, 9, "S ", "ST", nullptr},
-        {69, 18, 10, "E ", "E ", "En la pared oeste, junto a uno de los cadáveres hay una pequeña trampilla."},
+        {69, 18, 10, "E ", "E ",
+         "En el suelo, junto a la pared oeste y al lado de uno de los cadáveres, hay una pequeña trampilla."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.loc);
@@ -255,7 +259,7 @@ TEST_F(Movimiento, HiddenExitsAppearOnceFound) {
         salidas_inaccesibles();
         EXPECT_EQ(g.salidas[static_cast<std::size_t>(c.loc)], c.despues);
         if (c.texto)
-            EXPECT_TRUE(contiene(fe.salida(), c.texto));
+            EXPECT_TRUE(contiene(en_una_linea(fe.salida()), c.texto));
         else
             EXPECT_EQ(fe.salida(), "");
     }
