@@ -16,13 +16,6 @@ namespace {
 
 bool dina_libre() { return flag(fl::DINA) != fl::DINA_CAUTIVA; }
 
-// A walk through the wall the lever opened.  The rule makes the move and
-// says it has done everything: left to the turn, a compass word would walk
-// the hero on from the new place in the same direction.
-Fin cruza_la_pared(const Lugar& c, int loc) {
-    c.ir_a(loc);
-    return c.para();
-}
 
 // ---------------------------------------------------------------- 67
 
@@ -244,7 +237,7 @@ constexpr ReglaLugar loc_69[] = {
          final_juego(true);
      }},
     {3, [](const Lugar& c) { return c.es(ac::OESTE) && flag(fl::PALANCA) == fl::PALANCA_MOVIDA; },
-     [](const Lugar& c) { return cruza_la_pared(c, 70); }},
+     [](const Lugar& c) { return c.ir_a(70); }},
     {4,
      [](const Lugar& c) {
          return c.es(ac::EXAMINA) &&
@@ -370,7 +363,7 @@ constexpr ReglaLugar loc_70[] = {
     {8, [](const Lugar& c) { return c.es(ac::ABRI) && c.contiene("cofre"); },
      [](const Lugar& c) { return c.responde("No te molestes, todos los cofres están ya abiertos."); }},
     {9, [](const Lugar& c) { return !nombra_el_tesoro(c); },
-     [](const Lugar& c) { return c.es(ac::SALI, ac::ESTE) ? cruza_la_pared(c, 69) : Fin::sigue; }},
+     [](const Lugar& c) { return c.es(ac::SALI, ac::ESTE) ? c.ir_a(69) : Fin::sigue; }},
     {10, [](const Lugar&) { return true; }, el_tesoro},
 };
 

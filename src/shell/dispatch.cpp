@@ -97,7 +97,10 @@ void despachar(int accion, std::string& texto) {
         // is to say: the attack command would answer a second time.
         if (accion == ac::MATA && respuesta == NO_TE_ENTIENDO) {
             manejado = matar_movil(texto) != 0;
-        } else if (ac::es_brujula(accion)) {
+        } else if (ac::es_brujula(accion) && localidad() == localidad_anterior()) {
+            // (A compass word that the place has already walked is the
+            // whole walk: moving on from the new place would take the hero
+            // two steps for one.)
             int d = destino(accion, localidad());
             if (d != 0) {
                 localidad() = static_cast<u8>(d);

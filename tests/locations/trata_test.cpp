@@ -127,6 +127,10 @@ TEST_P(Movimientos, LeadWhereTheyShould) {
     codigo(ob::FRASCO_LATHS) = EN_MOCHILA;
     flag(fl::TRAMPILLA_ALMACEN) = fl::ABIERTA;
     movil(pj::POSADERO).pmov = 100;
+    flag(fl::GUARDIAS) = fl::GUARDIAS_MUERTOS;
+    flag(fl::TRAMPILLA_DORMITORIO) = fl::ABIERTA;
+    flag(fl::PALANCA) = fl::PALANCA_MOVIDA;
+    flag(fl::PUERTA_DORMITORIO) = fl::ABIERTA;
     tras(m.orden);
     EXPECT_EQ(localidad(), m.hasta) << m.orden << " from " << m.desde;
 }
@@ -140,7 +144,10 @@ INSTANTIATE_TEST_SUITE_P(Trata, Movimientos,
                                            Movimiento{43, "sal", 42}, Movimiento{44, "sube", 43},
                                            Movimiento{50, "baja", 49}, Movimiento{60, "sal", 59},
                                            Movimiento{73, "sal", 27}, Movimiento{74, "sube", 75},
-                                           Movimiento{74, "sal", 26}, Movimiento{75, "baja", 74}));
+                                           Movimiento{74, "sal", 26}, Movimiento{75, "baja", 74},
+                                           // A compass word the place walks itself is one step,
+                                           // not two: east from 69 would lead on to 68.
+                                           Movimiento{69, "oeste", 70}, Movimiento{70, "este", 69}));
 
 }  // namespace
 }  // namespace tlv
