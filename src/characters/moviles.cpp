@@ -5,7 +5,6 @@
 
 #include "characters/combat.hpp"
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "characters/stones_turn.hpp"
 #include "input/resolve.hpp"
 #include "input/words.hpp"
@@ -14,6 +13,7 @@
 #include "world/flags.hpp"
 #include "world/movement.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
@@ -32,8 +32,6 @@ constexpr const char* RETO_DEL_GUARDIA =
     "El guardia goblin saca un látigo de su cinturón y se abalanza sobre ti...";
 
 std::int32_t ahora() { return plat::reloj().segundos(); }
-
-bool contiene(std::string_view t, std::string_view p) { return t.find(p) != std::string_view::npos; }
 
 bool destino_prohibido(int i, int destino) {
     if (destino == 60 || destino == 66 || destino == 68) return true;

@@ -1,19 +1,18 @@
 #include "input/resolve.hpp"
 
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "input/actions.hpp"
+#include "input/words.hpp"
 #include "screen/text_output.hpp"
 #include "world/flags.hpp"
 #include "world/objects.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
 
 namespace {
-bool contiene(std::string_view t, std::string_view p) { return t.find(p) != std::string_view::npos; }
-
 constexpr int NADA = 100;
 constexpr u8 ESCENARIO = 49;
 }  // namespace

@@ -1,6 +1,5 @@
 #include "shell/default_replies.hpp"
 
-#include "characters/random.hpp"
 #include "input/actions.hpp"
 #include "input/resolve.hpp"
 #include "input/words.hpp"
@@ -8,13 +7,12 @@
 #include "screen/text_output.hpp"
 #include "world/objects.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
 
 namespace {
-
-bool contiene(std::string_view t, std::string_view p) { return t.find(p) != std::string_view::npos; }
 
 // The object named, within reach; -1 for none, -2 when the player has just
 // been asked which one.

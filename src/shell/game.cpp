@@ -1,13 +1,13 @@
 #include "shell/game.hpp"
 
 #include "characters/moviles.hpp"
-#include "characters/random.hpp"
 #include "characters/reactions.hpp"
 #include "characters/speech.hpp"
 #include "input/actions.hpp"
 #include "input/analysis.hpp"
 #include "input/line_editor.hpp"
 #include "input/verbs.hpp"
+#include "input/words.hpp"
 #include "platform/exit.hpp"
 #include "screen/display.hpp"
 #include "screen/fixed_screens.hpp"
@@ -21,6 +21,7 @@
 #include "world/movement.hpp"
 #include "world/objects.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/saves.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
@@ -54,8 +55,6 @@ void aviso_de_puntos() {
         g.puntos_conseguidos = 0;
     }
 }
-
-bool contiene(const std::string& t, const char* p) { return t.find(p) != std::string::npos; }
 
 }  // namespace
 

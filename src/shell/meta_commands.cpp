@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "characters/hero.hpp"
-#include "characters/random.hpp"
 #include "input/actions.hpp"
 #include "input/line_editor.hpp"
 #include "platform/exit.hpp"
@@ -13,6 +12,7 @@
 #include "screen/fixed_screens.hpp"
 #include "screen/text_output.hpp"
 #include "screen/transcript.hpp"
+#include "world/random.hpp"
 #include "world/saves.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"

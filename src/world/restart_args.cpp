@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <optional>
 
-#include "characters/random.hpp"
 #include "platform/clock.hpp"
 #include "platform/frontend.hpp"
 #include "platform/programs.hpp"
+#include "world/random.hpp"
 
 namespace tlv {
 

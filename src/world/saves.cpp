@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "characters/moviles.hpp"
-#include "characters/random.hpp"
 #include "input/analysis.hpp"
 #include "input/words.hpp"
 #include "platform/exit.hpp"
@@ -14,6 +13,7 @@
 #include "screen/fixed_screens.hpp"
 #include "screen/text_output.hpp"
 #include "screen/transcript.hpp"
+#include "world/random.hpp"
 #include "world/restart_args.hpp"
 #include "world/save_format.hpp"
 #include "world/scoring.hpp"

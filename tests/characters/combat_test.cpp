@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "characters/random.hpp"
 #include "platform/exit.hpp"
 #include "platform/memory_frontend.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace {

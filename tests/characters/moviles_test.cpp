@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "platform/memory_frontend.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace {

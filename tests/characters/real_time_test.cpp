@@ -8,10 +8,10 @@
 
 #include "characters/combat.hpp"
 #include "characters/moviles.hpp"
-#include "characters/random.hpp"
 #include "input/line_editor.hpp"
 #include "platform/memory_frontend.hpp"
 #include "shell/heartbeat.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace {

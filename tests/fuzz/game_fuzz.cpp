@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <string>
 
-#include "characters/random.hpp"
 #include "platform/exit.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/memory_frontend.hpp"
 #include "shell/game.hpp"
+#include "world/random.hpp"
 #include "world/restart_args.hpp"
 #include "world/state.hpp"
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "characters/random.hpp"
 #include "input/analysis.hpp"
 #include "platform/memory_frontend.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {

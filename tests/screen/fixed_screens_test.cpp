@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "characters/random.hpp"
 #include "platform/exit.hpp"
 #include "platform/memory_frontend.hpp"
 #include "platform/utf8.hpp"
@@ -20,6 +19,7 @@
 #include "screen/text_output.hpp"
 #include "shell/game.hpp"
 #include "shell/options.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {

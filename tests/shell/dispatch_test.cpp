@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "characters/random.hpp"
 #include "platform/exit.hpp"
 #include "platform/memory_frontend.hpp"
 #include "platform/utf8.hpp"
@@ -26,6 +25,7 @@
 #include "shell/default_replies.hpp"
 #include "shell/game.hpp"
 #include "world/location_texts.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {

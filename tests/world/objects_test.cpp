@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "characters/random.hpp"
 #include "platform/memory_frontend.hpp"
 #include "platform/utf8.hpp"
 #include "world/object_texts.hpp"
 #include "world/objects.hpp"
+#include "world/random.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
 

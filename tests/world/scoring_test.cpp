@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "characters/random.hpp"
 #include "platform/memory_frontend.hpp"
 #include "platform/keyboard.hpp"
 #include "shell/game.hpp"
+#include "world/random.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
 
