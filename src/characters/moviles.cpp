@@ -47,7 +47,7 @@ bool debe_moverse(int i, std::int32_t t) {
 
 // A stones game at the inn waiting for Brannok's move: his slot holds the
 // time of it.
-bool partida_de_ustartanos_en_curso() {
+bool partida_de_ustortanos_en_curso() {
     return conv(c2::USTORTANOS) == c2::PARTIDA_EN_JUEGO && conv(c2::TURNO) == c2::TURNO_BRANNOK;
 }
 
@@ -161,7 +161,7 @@ void movimientos() {
             if (debe_moverse(i, t)) pendiente = true;
         }
         // The stones game at the inn: Brannok's turn on his own clock.
-        if (partida_de_ustartanos_en_curso() && movil(BRANNOK).pmov <= t) brannok_juega_ustartanos();
+        if (partida_de_ustortanos_en_curso() && movil(BRANNOK).pmov <= t) brannok_juega_ustartanos();
         // A guard's challenge has started a fight: the next pass would find
         // the fight on and leave everybody where they are.
         if (!pendiente || g.combate != 0) return;
@@ -177,7 +177,7 @@ int segundos_hasta_proximo_movimiento() {
         if (m.periodo == 0 || m.pvida == 0) continue;
         menor = std::min(menor, std::max<std::int32_t>(0, m.pmov - t));
     }
-    if (partida_de_ustartanos_en_curso()) menor = std::min(menor, std::max<std::int32_t>(0, movil(BRANNOK).pmov - t));
+    if (partida_de_ustortanos_en_curso()) menor = std::min(menor, std::max<std::int32_t>(0, movil(BRANNOK).pmov - t));
     return menor;
 }
 
@@ -197,10 +197,10 @@ void mostrar_moviles() {
     if (conv(c2::USTORTANOS) == c2::PARTIDA_EN_JUEGO)
         escribir_texto(
             "\nEstás compartiendo mesa con Brannok en la mesa más cercana a la barra, jugando con él una "
-            "partida a los ustartanos.");
+            "partida a los ustortanos.");
 
     if (aqui == 18 && flag(fl::LADRONES) == fl::LADRONES_MUERTOS) escribir_texto("A tus pies, se encuentran los cuerpos sin vida de dos ladrones.");
-    if (aqui == 25 && movil(MENDIGO).pvida == 0) escribir_texto("Aquí hay está tirado el cadáver de un mendigo.");
+    if (aqui == 25 && movil(MENDIGO).pvida == 0) escribir_texto("Aquí está tirado el cadáver de un mendigo.");
     if (aqui == 38 && movil(SER_DEL_POZO).pvida == 0)
         escribir_texto("Tirado por el suelo, y con la boca en una horrible mueca de terror, hay un cadáver.");
     if (aqui == 41 && movil(ERMITANO).pvida == 0) escribir_texto("Aquí hay un muerto.");
@@ -272,7 +272,7 @@ int registra_movil(std::string_view palabras) {
         obliga_a_mover_movil(HOLTZ);
         break;
     case POSADERO: escribir_texto("El posadero grita: \"¡Quietorrr!\""); break;
-    case BRANNOK: escribir_texto("Brannok se aparta de ti y exclama: \"¡Ey tío! ¡A mi no me toques, vale!\""); break;
+    case BRANNOK: escribir_texto("Brannok se aparta de ti y exclama: \"¡Ey tío! ¡A mí no me toques, vale!\""); break;
     case DINA:
         switch (numero_aleatorio(4)) {
         case 1: escribir_texto("Dina te grita: \"¡Guarro!\""); break;

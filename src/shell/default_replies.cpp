@@ -165,7 +165,7 @@ bool respuesta_por_defecto(int accion, std::string& texto, bool vacio, std::stri
         case ac::CAGA:
             r = contiene(texto, "cagada") || contiene(texto, "mojon")
                     ? "No hace falta que especifiques lo que quieres cagar."
-                    : "¿De verdad que se te apetece hacer eso ahora?";
+                    : "¿De verdad que te apetece hacer eso ahora?";
             break;
         case ac::MEA:
             segun(vacio, r, "Deja tus necesidades fisiológicas para otro momento.",

@@ -112,7 +112,7 @@ void despachar(int accion, std::string& texto) {
             }
         } else if (accion == ac::IR) {
             respuesta = numero_aleatorio(2) == 1
-                            ? "Sólo puedes ir a una de las cuatro puntos cardinales básicos: norte, sur, este y oeste."
+                            ? "Sólo puedes ir a uno de los cuatro puntos cardinales básicos: norte, sur, este y oeste."
                             : "Indica a qué dirección (entre los cuatro puntos cardinales básicos) deseas ir: "
                               "norte, sur, este u oeste.";
         }

@@ -96,7 +96,7 @@ void jugar(const Opciones& o) {
     if (ansi_sys()) {
         escribir_texto(
             "¡Se ha detectado el driver ANSI.SYS! Si ejecutas Talvino ahora, quizá notes problemas en el uso de "
-            "los colores.\n\n¿Deseas continuar(S/N)?");
+            "los colores.\n\n¿Deseas continuar (S/N)?");
         if (!si_no()) {
             escribir_texto(
                 "\nSi quieres ejecutar Talvino sin problemas, coloca un REM en la línea del CONFIG.SYS que haga "

@@ -131,7 +131,7 @@ bool orden_meta(int accion, std::string& texto) {
             return true;
         case ac::CARGA:
             if (texto.empty())
-                escribir_texto("Sintaxis:CARGAR + nombre_fichero.");
+                escribir_texto("Sintaxis: CARGAR + nombre_fichero.");
             else
                 carga(texto);
             return true;
@@ -153,7 +153,7 @@ bool orden_meta(int accion, std::string& texto) {
             return true;
         case ac::TRANQUILO:
             alternar(g.modo_tranquilo,
-                     "Modo tranquilo ACTIVADO: será necesario entrar 'ok' para dar comienzo un asalto de combate.",
+                     "Modo tranquilo ACTIVADO: será necesario entrar 'ok' para dar comienzo a un asalto de combate.",
                      "Modo tranquilo DESACTIVADO.");
             return true;
         case ac::OK:

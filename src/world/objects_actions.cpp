@@ -99,7 +99,7 @@ int dejar(int k, const std::string& det, const std::string& pro) {
         return 1;
     }
     if (c == ARMA_ACTIVA) {
-        decir("Imposible. Primero tendrás que dejar de blandir ese arma.");
+        decir("Imposible. Primero tendrás que dejar de blandir esa arma.");
         return 1;
     }
     if (c == VESTIDO) {
@@ -263,7 +263,7 @@ int ropa_del_guardian(int accion, std::string_view texto) {
         return 1;
     }
     if (accion == EXAMINA) {
-        decir("La ropa del guardián, a parte de oler a champuzo, están en un estado lamentable, lo cual es típico "
+        decir("La ropa del guardián, aparte de oler a champuzo, están en un estado lamentable, lo cual es típico "
               "de los goblins.");
         return 1;
     }
@@ -283,7 +283,7 @@ int cuerpo_del_cervatillo(int accion, std::string_view texto) {
         decir("El cuerpo del cervatillo pesa demasiado como para llevarlo a cuestas durante la aventura.");
         return 1;
     case COME:
-        decir("No me seas antropófago, además podría ser que tuviera el mal de las ciervos locos y te "
+        decir("No me seas antropófago, además podría ser que tuviera el mal de los ciervos locos y te "
               "contagiaras...");
         return 1;
     default:

@@ -29,7 +29,7 @@ void en_consola(std::string_view texto) { plat::pantalla().cputs(texto); }
 // (and the player has been told).
 std::string nombre_limpio(std::string texto) {
     if (eliminar_caracteres_raros(texto) == 0)
-        mensaje_sistema("El nombre de fichero contiene carácteres incorrectos.");
+        mensaje_sistema("El nombre de fichero contiene caracteres incorrectos.");
     return texto;
 }
 
@@ -165,7 +165,7 @@ void cargar_partida() {
     auto& con = plat::pantalla();
     con.set_cursor(plat::Cursor::normal);
     con.textcolor(color::MAGENTA_CLARO);
-    con.cputs("Nombre del fichero [.SAV]): ");
+    con.cputs("Nombre del fichero [.SAV]: ");
     con.textcolor(color::ROJO_CLARO);
     const std::string t = pedir_linea(60);
     con.normvideo();

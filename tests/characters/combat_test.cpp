@@ -273,7 +273,7 @@ TEST_F(Combate, DeathsThatMoveOrRewardTheHero) {
     m(12).pvida = 0;
     j(J::pvida) = 2;
     mensaje_muerte(12);
-    EXPECT_TRUE(dice("Oyes pasos detrás tuyo..."));
+    EXPECT_TRUE(dice("Oyes pasos detrás de ti..."));
     EXPECT_EQ(j(J::pvida), 5);
     EXPECT_EQ(j(J::monedas), 14);
     EXPECT_EQ(localidad(), 24);

@@ -280,7 +280,7 @@ TEST_F(Moviles, PresenceListing) {
     mostrar_moviles();
     EXPECT_EQ(fe.salida(),
               "Aquí está el posadero, esperando que pidas algo para servírtelo.\n"
-              "Brannok está aquí tomandose una cerveza.\n");
+              "Brannok está aquí tomándose una cerveza.\n");
 
     fe.limpiar_salida();
     g.ctrl[1] = 1;  // Dina follows the hero
@@ -314,7 +314,7 @@ TEST_F(Moviles, PresenceListing) {
     g.ctrl2[8] = 4;
     localidad() = 74;
     mostrar_moviles();
-    EXPECT_TRUE(dice("partida a los ustartanos."));
+    EXPECT_TRUE(dice("partida a los ustortanos."));
     EXPECT_LT(fe.salida().find("Brannok está aquí"), fe.salida().find("Estás compartiendo mesa"));
 }
 
@@ -326,7 +326,7 @@ TEST_F(Moviles, BodiesWhereTheyFell) {
     };
     const Caso casos[] = {
         {18, [] { g.ctrl[3] = 6; }, "A tus pies, se encuentran los cuerpos sin vida de dos ladrones."},
-        {25, [] { g.moviles[13].pvida = 0; g.moviles[13].loc = 0; }, "Aquí hay está tirado el cadáver de un mendigo."},
+        {25, [] { g.moviles[13].pvida = 0; g.moviles[13].loc = 0; }, "Aquí está tirado el cadáver de un mendigo."},
         {38, [] { g.moviles[15].pvida = 0; g.moviles[15].loc = 0; }, "con la boca en una horrible mueca de terror"},
         {41, [] { g.moviles[16].pvida = 0; g.moviles[16].loc = 0; }, "Aquí hay un muerto."},
         {54, [] { g.ctrl[12] = 7; }, "Aquí hay tres cuerpos."},
@@ -426,7 +426,7 @@ TEST_F(Moviles, SearchingCharacters) {
     };
     const Caso casos[] = {
         {74, 3, "posadero", "El posadero grita: \"¡Quietorrr!\""},
-        {74, 4, "brannok", "Brannok se aparta de ti y exclama: \"¡Ey tío! ¡A mi no me toques, vale!\""},
+        {74, 4, "brannok", "Brannok se aparta de ti y exclama: \"¡Ey tío! ¡A mí no me toques, vale!\""},
         {5, 0, "bruja", "No metas la mano donde no te mandan..."},
         {25, 13, "mendigo", "No metas la mano donde no te mandan..."},
         {20, 23, "dina", "Dina "},

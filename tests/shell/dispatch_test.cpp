@@ -146,7 +146,7 @@ TEST_F(Despacho, DefaultRepliesWhereNothingElseAnswers) {
         {"oler el aire", {"No percibes ningún olor extraño."}},
         {"canta", {"Comienzas a entonar tu tonadilla preferida."}},
         {"canta una jota", {"Te pones a cantar."}},
-        {"caga", {"¿De verdad que se te apetece hacer eso ahora?"}},
+        {"caga", {"¿De verdad que te apetece hacer eso ahora?"}},
         {"caga una cagada", {"No hace falta que especifiques lo que quieres cagar."}},
         {"giña un mojon", {"No hace falta que especifiques lo que quieres cagar."}},
         {"mea", {"Deja tus necesidades fisiológicas para otro momento."}},
@@ -287,7 +287,7 @@ TEST_F(Despacho, TacticsAndModes) {
     EXPECT_EQ(g.modo_notificativo, 0);
 
     EXPECT_TRUE(contiene(tras("tranquilo"), "Modo tranquilo ACTIVADO: será necesario entrar 'ok' para dar comienzo "
-                                            "un asalto de combate."));
+                                            "a un asalto de combate."));
     EXPECT_EQ(g.modo_tranquilo, 1);
     EXPECT_TRUE(contiene(tras("tranquilo"), "Modo tranquilo DESACTIVADO."));
     EXPECT_EQ(g.modo_tranquilo, 0);
@@ -363,8 +363,8 @@ TEST_F(Despacho, StatusBarColour) {
 TEST_F(Despacho, SavingAndLoadingNeedAName) {
     EXPECT_TRUE(contiene(tras("salvar"), "Sintaxis: SALVAR + nombre_fichero."));
     EXPECT_TRUE(contiene(tras("save"), "Sintaxis: SALVAR + nombre_fichero."));
-    EXPECT_TRUE(contiene(tras("cargar"), "Sintaxis:CARGAR + nombre_fichero."));
-    EXPECT_TRUE(contiene(tras("load"), "Sintaxis:CARGAR + nombre_fichero."));
+    EXPECT_TRUE(contiene(tras("cargar"), "Sintaxis: CARGAR + nombre_fichero."));
+    EXPECT_TRUE(contiene(tras("load"), "Sintaxis: CARGAR + nombre_fichero."));
 }
 
 TEST_F(Despacho, TranscriptCommandsCheckWhetherOneIsOpen) {

@@ -290,9 +290,9 @@ TEST_F(Saves, NamesAreCleanedAndTheExtensionIsFoundInAnyCase) {
     EXPECT_TRUE(plat::existe_fichero("mipartida.SAV"));
 
     std::string s = decir([] { salva(".sav"); });
-    EXPECT_TRUE(contiene(s, "El nombre de fichero contiene carácteres incorrectos.")) << s;
+    EXPECT_TRUE(contiene(s, "El nombre de fichero contiene caracteres incorrectos.")) << s;
     s = decir([] { carga("áé ."); });
-    EXPECT_TRUE(contiene(s, "El nombre de fichero contiene carácteres incorrectos.")) << s;
+    EXPECT_TRUE(contiene(s, "El nombre de fichero contiene caracteres incorrectos.")) << s;
 
     // A file from elsewhere with a lower-case extension loads, and a save
     // of that name goes over it instead of beside it.
@@ -650,7 +650,7 @@ TEST_F(Saves, CargarSituacionFromTheMenu) {
     fe.limpiar_salida();
     EXPECT_THROW(final_juego(true), Relanzado);
     const std::string s = fe.salida();
-    EXPECT_TRUE(contiene(s, "Nombre del fichero [.SAV]): ")) << s;
+    EXPECT_TRUE(contiene(s, "Nombre del fichero [.SAV]: ")) << s;
     EXPECT_TRUE(contiene(s, "ERROR: Ese fichero no existe.")) << s;
     EXPECT_TRUE(contiene(s, "ERROR: Ese fichero no es una situación.")) << s;
     ASSERT_EQ(lanzados.size(), 1u);
