@@ -1,7 +1,8 @@
 #pragma once
 // Small helpers for Spanish words: splitting a command, cutting attached
 // pronouns and leading articles, plurals and articles for built sentences,
-// substring search and cleaning of file names.  They work on UTF-8 text
+// substring search (`contiene`, the one every rule uses) and cleaning of
+// file names.  They work on UTF-8 text
 // byte by byte; only unaccented lower-case letters take part in the rules.
 
 #include <cstdint>

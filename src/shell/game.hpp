@@ -1,5 +1,8 @@
 #pragma once
-// Start-up and the turn loop.
+// Start-up, the turn loop, and the loop of games around them: every game,
+// the first and those the end menu starts in this process, is played from
+// the top of that loop.  While a line is awaited the turn loop hands the
+// line editor the world's heartbeat (shell/heartbeat.hpp).
 
 #include "platform/exit.hpp"
 #include "shell/options.hpp"

@@ -1,5 +1,7 @@
 // talvino: start the game on the terminal, or on plain standard input and
-// output when there is no terminal or --plain asks for it.
+// output when there is no terminal or --plain asks for it; every way out
+// (platform/exit.hpp) unwinds to here, which closes what is open and gives
+// the terminal back before leaving with the status.
 
 #include <unistd.h>
 

@@ -1,6 +1,8 @@
 #pragma once
 // Saved games ("situaciones") and the end of the game.  The file format
-// itself is in world/save_format.hpp.
+// itself is in world/save_format.hpp.  The end menu starts a new game by a
+// new run of the program or, failing that, by unwinding to the shell's loop
+// of games (plat::NuevaPartida): nothing here calls the shell.
 
 #include <string>
 #include <vector>
