@@ -45,12 +45,6 @@ bool debe_moverse(int i, std::int32_t t) {
     return m.periodo > 0 && m.pvida > 0 && m.pmov <= t;
 }
 
-// A stones game at the inn waiting for Brannok's move: his slot holds the
-// time of it.
-bool partida_de_ustortanos_en_curso() {
-    return conv(c2::USTORTANOS) == c2::PARTIDA_EN_JUEGO && conv(c2::TURNO) == c2::TURNO_BRANNOK;
-}
-
 // In line mode there is no half-typed command on the screen: the line is
 // simply printed where the output stands.
 bool por_lineas() { return plat::teclado().por_lineas() || plat::frontend().plano(); }
@@ -69,11 +63,17 @@ std::string nombre_movil(int i) {
 }
 
 void escribir_sobre_la_linea(std::string_view texto, bool pausa) {
+    sobre_la_linea([&] {
+        escribir_texto(texto);
+        if (pausa) mas();
+    });
+}
+
+void sobre_la_linea(const std::function<void()>& escribe) {
     if (por_lineas()) {
         // On its own lines, also when it comes while the prompt waits.
         if (plat::pantalla().wherex() != 1) plat::pantalla().putch(U'\n');
-        escribir_texto(texto);
-        if (pausa) mas();
+        escribe();
         return;
     }
     auto& con = plat::pantalla();
@@ -81,8 +81,7 @@ void escribir_sobre_la_linea(std::string_view texto, bool pausa) {
     const auto linea = con.gettext(1, y, plat::COLUMNAS, y);
     const auto barra = con.gettext(1, 1, plat::COLUMNAS, 1);
     con.gotoxy(1, y);
-    escribir_texto(texto);
-    if (pausa) mas();
+    escribe();
     // The printed lines have pushed the command down to where the cursor
     // now stands (the same row once the screen has scrolled).
     const int fila = con.wherey();
@@ -161,7 +160,7 @@ void movimientos() {
             if (debe_moverse(i, t)) pendiente = true;
         }
         // The stones game at the inn: Brannok's turn on his own clock.
-        if (partida_de_ustortanos_en_curso() && movil(BRANNOK).pmov <= t) brannok_juega_ustartanos();
+        if (segundos_hasta_brannok(t) == 0) brannok_juega_ustartanos();
         // A guard's challenge has started a fight: the next pass would find
         // the fight on and leave everybody where they are.
         if (!pendiente || g.combate != 0) return;
@@ -177,7 +176,7 @@ int segundos_hasta_proximo_movimiento() {
         if (m.periodo == 0 || m.pvida == 0) continue;
         menor = std::min(menor, std::max<std::int32_t>(0, m.pmov - t));
     }
-    if (partida_de_ustortanos_en_curso()) menor = std::min(menor, std::max<std::int32_t>(0, movil(BRANNOK).pmov - t));
+    if (const int b = segundos_hasta_brannok(t); b >= 0) menor = std::min(menor, b);
     return menor;
 }
 

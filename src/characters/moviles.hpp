@@ -3,6 +3,7 @@
 // heartbeat while the player types), the presence listing, and examining
 // or searching them.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,7 @@ void mostrar_moviles();
 // EXAMINA and REGISTRA of a character: nonzero when answered.
 int ex_movil(std::string_view palabras);
 int registra_movil(std::string_view palabras);
-// Seconds until the next character is due to move, Brannok's move in a
+// Seconds until the next character is due to move, Brannok's move in the
 // stones game included (for the prompt's sleep); a large number when
 // nobody is.
 int segundos_hasta_proximo_movimiento();
@@ -43,5 +44,7 @@ std::string nombre_movil(int i);
 // final line break needed).
 // With `pausa` it waits for a key before the command is shown again.
 void escribir_sobre_la_linea(std::string_view texto, bool pausa = false);
+// The same for whatever the writer prints (several texts, a drawing).
+void sobre_la_linea(const std::function<void()>& escribe);
 
 }  // namespace tlv

@@ -4,9 +4,15 @@
 
 namespace tlv {
 
-// Draws the board with n stones on it.
+// The stones on the table when a game starts.
+inline constexpr int PIEDRAS_AL_EMPEZAR = 16;
+
+// Draws the board with n stones on it: four rows of four in yellow, the
+// stones (O) filling it from the top left and the places of the stones
+// taken shaded at the end.  Straight to the screen, not to the transcript.
 void mostrar_tablero(int n);
-// Says how many stones are left.
+// Says in green how many stones are left, on the line the reply that
+// follows goes on.
 void mostrar_piedras(int n);
 
 }  // namespace tlv

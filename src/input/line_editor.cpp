@@ -47,14 +47,14 @@ std::string terminar(std::u32string linea, const std::u32string* para_la_histori
     return hecha;
 }
 
-// The longest sleep without a heartbeat, or between two of its calls: a
-// wait for nothing at all still looks at the clock now and then.
-constexpr int ESPERA_MAXIMA_MS = 60000;
+// The sleep between two keys without a heartbeat: nothing is waited for
+// but the keys, and the clock is looked at now and then all the same.
+constexpr int ESPERA_SIN_LATIDO_MS = 60000;
 
 int espera(const Latido& latido) {
-    if (!latido) return ESPERA_MAXIMA_MS;
+    if (!latido) return ESPERA_SIN_LATIDO_MS;
     const int ms = latido.ms_hasta_lo_proximo();
-    return ms < 0 ? 0 : ms > ESPERA_MAXIMA_MS ? ESPERA_MAXIMA_MS : ms;
+    return ms < 0 ? 0 : ms;
 }
 
 // A line read whole has nothing typed to move out of the way: a block

@@ -13,6 +13,8 @@ namespace tlv {
 
 namespace {
 
+constexpr int ESPERA_MAXIMA_S = 60;
+
 // A round every three seconds while the fight lasts; in calm mode only
 // after "ok".
 bool asalto_pendiente() { return g.combate != 0 && (!g.modo_tranquilo || g.preparadoSiguienteAsalto); }
@@ -44,12 +46,13 @@ int ms_hasta_el_proximo_latido() {
     std::int64_t cuando = static_cast<std::int64_t>(ahora) + segundos_hasta_proximo_movimiento();
     if (asalto_pendiente()) cuando = std::min<std::int64_t>(cuando, g.pasalto);
     // Something already due that could not happen (a wanderer with no way
-    // out) is tried again a second later, not at once.
-    cuando = std::max<std::int64_t>(cuando, static_cast<std::int64_t>(ahora) + 1);
+    // out) is tried again a second later, not at once; and a minute at
+    // most, so that a clock set forward is caught up with.
+    cuando = std::clamp<std::int64_t>(cuando, static_cast<std::int64_t>(ahora) + 1,
+                                      static_cast<std::int64_t>(ahora) + ESPERA_MAXIMA_S);
     // Every event falls due on a whole second of the calendar clock.
     const int resto_del_segundo = 1000 - reloj.hora().centesimas * 10;
-    const std::int64_t ms = (cuando - ahora - 1) * 1000 + resto_del_segundo + 5;
-    return static_cast<int>(std::min<std::int64_t>(ms, 24LL * 3600 * 1000));
+    return static_cast<int>((cuando - ahora - 1) * 1000) + resto_del_segundo + 5;
 }
 
 Latido latido_del_mundo() { return Latido{atender, ms_hasta_el_proximo_latido}; }

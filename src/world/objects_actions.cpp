@@ -349,6 +349,9 @@ int objeto(int accion, std::string& texto) {
         codigo(ANILLO) = VESTIDO;
         movil(pj::SRINIK).loc = 5;
         localidad() = 5;
+        // He wakes up inside, wherever he caught the mouse: the house is
+        // described as a place he is in, not one he walks into.
+        localidad_anterior() = 0;
         return 1;
     }
 

@@ -9,6 +9,7 @@
 
 #include "platform/exit.hpp"
 #include "platform/memory_frontend.hpp"
+#include "support/partida.hpp"
 #include "world/random.hpp"
 #include "world/state.hpp"
 
@@ -26,29 +27,28 @@ struct Dado {
     }
 };
 
-class Combate : public ::testing::Test {
+class Combate : public prueba::Partida {
 protected:
-    void SetUp() override {
-        fe.instalar();
-        fe.set_plano(true);
-        reiniciar_estado();
-    }
     Movil& m(int i) { return g.moviles[static_cast<std::size_t>(i)]; }
     u8& j(int i) { return g.jugador[static_cast<std::size_t>(i)]; }
     // Also across the line breaks of the wrapping.
-    bool dice(const std::string& t) const {
-        std::string s = fe.salida();
-        if (s.find(t) != std::string::npos) return true;
-        for (char& ch : s)
-            if (ch == '\n') ch = ' ';
-        return s.find(t) != std::string::npos;
-    }
+    bool dice(const std::string& t) const { return prueba::contiene_aun_cortado(fe.salida(), t); }
     // Starts a fight with the character where the hero stands.
     void pelear(int i, int loc = 9) {
         localidad() = static_cast<u8>(loc);
         ini_combate(i);
     }
-    plat::MemoryFrontend fe;
+    // Starts the generator from the first seed (from 1 on) whose dice, in
+    // the order a round rolls them, make `cumple` true.
+    template <class F>
+    void sembrar_donde(F cumple) {
+        std::uint32_t semilla = 1;
+        for (;; ++semilla) {
+            Dado d{semilla};
+            if (cumple(d)) break;
+        }
+        fijar_semilla(semilla);
+    }
 };
 
 TEST_F(Combate, AttackDefenceAndExperienceOfEveryFighter) {
@@ -137,8 +137,7 @@ TEST_F(Combate, StartingAFight) {
 TEST_F(Combate, RollsOfANewHeroAgainstTheFawn) {
     int vistos[4] = {0, 0, 0, 0};
     for (std::uint32_t semilla = 1; semilla <= 300; ++semilla) {
-        reiniciar_estado();
-        fe.limpiar_salida();
+        nueva_partida();
         pelear(2);
         fijar_semilla(semilla);
         Dado d{semilla};
@@ -170,8 +169,7 @@ TEST_F(Combate, TacticChangesTheOdds) {
     } casos[] = {{80, 8, 12}, {20, 11, 15}};
     for (const auto& c : casos)
         for (std::uint32_t semilla = 1; semilla <= 200; ++semilla) {
-            reiniciar_estado();
-            fe.limpiar_salida();
+            nueva_partida();
             j(J::tactica) = static_cast<u8>(c.tactica);
             pelear(2);
             fijar_semilla(semilla);
@@ -189,8 +187,7 @@ TEST_F(Combate, WeaponAndArmourInARound) {
     // lands is (d HA - 4) x 0.9, at least 1; the soldier's is
     // (d10 - def) x 1.05.
     for (std::uint32_t semilla = 1; semilla <= 200; ++semilla) {
-        reiniciar_estado();
-        fe.limpiar_salida();
+        nueva_partida();
         j(J::nivel) = 4;
         j(J::hab_armas) = 14;
         j(J::pvida) = j(J::pvida_max) = 40;
@@ -217,12 +214,7 @@ TEST_F(Combate, KillingTheFawnEndsTheFightAndLeavesItsBody) {
     m(2).pvida = 1;
     // Seed 1 rolls 1 then 1 (346 and 130 out of 32768): a miss; find a
     // seed whose first roll hits.
-    std::uint32_t semilla = 1;
-    for (;; ++semilla) {
-        Dado d{semilla};
-        if (d.tira(20) >= 10) break;
-    }
-    fijar_semilla(semilla);
+    sembrar_donde([](Dado& d) { return d.tira(20) >= 10; });
     asalto();
     EXPECT_TRUE(dice("¡Acabas de cometer un cervaticidio!")) << fe.salida();
     EXPECT_TRUE(dice("Ganas 3 puntos de experiencia."));
@@ -246,8 +238,7 @@ TEST_F(Combate, GroupsFollowOneAnother) {
                    Caso{21, 22, "Has matado al goblin"},
                    Caso{10, 0, "Has vencido a tus dos oponentes"},
                    Caso{22, 0, "¡vía libre en esta habitación!"}}) {
-        reiniciar_estado();
-        fe.limpiar_salida();
+        nueva_partida();
         SCOPED_TRACE(c.primero);
         pelear(c.primero, 54);
         m(c.primero).pvida = 1;
@@ -280,8 +271,7 @@ TEST_F(Combate, DeathsThatMoveOrRewardTheHero) {
     EXPECT_TRUE(dice("Ganas 9 puntos de experiencia."));
 
     // The native is spared; the tribe heals the hero.
-    reiniciar_estado();
-    fe.limpiar_salida();
+    nueva_partida();
     pelear(7, 15);
     j(J::pvida) = 1;
     mensaje_muerte(7);
@@ -291,8 +281,7 @@ TEST_F(Combate, DeathsThatMoveOrRewardTheHero) {
     EXPECT_EQ(localidad(), 16);
 
     // The octopus sends the hero back where it caught him.
-    reiniciar_estado();
-    fe.limpiar_salida();
+    nueva_partida();
     pelear(14, 72);
     m(14).pmov = 31;
     mensaje_muerte(14);
@@ -302,7 +291,7 @@ TEST_F(Combate, DeathsThatMoveOrRewardTheHero) {
     // where he was fighting.
     for (std::int32_t roto : {0, 76, 300, -5}) {
         SCOPED_TRACE(roto);
-        reiniciar_estado();
+        nueva_partida();
         pelear(14, 72);
         m(14).pmov = roto;
         mensaje_muerte(14);
@@ -310,7 +299,7 @@ TEST_F(Combate, DeathsThatMoveOrRewardTheHero) {
     }
 
     // The looters' chief leaves the big sword.
-    reiniciar_estado();
+    nueva_partida();
     pelear(19, 54);
     mensaje_muerte(19);
     EXPECT_EQ(g.ctrl[12], 6);
@@ -488,21 +477,17 @@ TEST_F(Combate, HerosBlowByTheShareOfLifeItTakes) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.dano);
-        reiniciar_estado();
-        fe.limpiar_salida();
+        nueva_partida();
         j(J::hab_armas) = 30;
         j(J::arma) = 24;
         j(J::pvida) = j(J::pvida_max) = 100;
         pelear(16, 41);
         m(16).pvida = m(16).pvida_max = 20;
-        std::uint32_t semilla = 1;
-        for (;; ++semilla) {
-            Dado d{semilla};
+        sembrar_donde([&](Dado& d) {
             d.tira(20);
             d.tira(20);
-            if (d.tira(30) == c.dano) break;
-        }
-        fijar_semilla(semilla);
+            return d.tira(30) == c.dano;
+        });
         asalto();
         EXPECT_TRUE(dice(c.texto)) << fe.salida();
         EXPECT_EQ(m(16).pvida, c.dano >= 20 ? 0 : 20 - c.dano);
@@ -523,19 +508,15 @@ TEST_F(Combate, OpponentsBlowByTheShareOfLifeItTakes) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.dano);
-        reiniciar_estado();
-        fe.limpiar_salida();
+        nueva_partida();
         j(J::pvida) = 250;
         j(J::pvida_max) = 20;
         pelear(4, 74);
-        std::uint32_t semilla = 1;
-        for (;; ++semilla) {
-            Dado d{semilla};
+        sembrar_donde([&](Dado& d) {
             d.tira(20);
             d.tira(20);
-            if (d.tira(24) == c.dano) break;
-        }
-        fijar_semilla(semilla);
+            return d.tira(24) == c.dano;
+        });
         asalto();
         EXPECT_TRUE(dice(c.texto)) << fe.salida();
         EXPECT_TRUE(dice("Fallas a Brannok.") || dice("Brannok esquiva tu ataque."));
@@ -551,19 +532,15 @@ TEST_F(Combate, BleedingBelowThreeTenths) {
     // Brannok takes off exactly one point (d24 roll of 1).
     for (Caso c : {Caso{3, 10, false}, Caso{2, 10, true}, Caso{1, 8, true}, Caso{6, 20, false}, Caso{5, 20, true}}) {
         SCOPED_TRACE(c.vida_tras * 100 + c.vida_max);
-        reiniciar_estado();
-        fe.limpiar_salida();
+        nueva_partida();
         j(J::pvida) = static_cast<u8>(c.vida_tras + 1);
         j(J::pvida_max) = static_cast<u8>(c.vida_max);
         pelear(4, 74);
-        std::uint32_t semilla = 1;
-        for (;; ++semilla) {
-            Dado d{semilla};
+        sembrar_donde([](Dado& d) {
             d.tira(20);
             d.tira(20);
-            if (d.tira(24) == 1) break;
-        }
-        fijar_semilla(semilla);
+            return d.tira(24) == 1;
+        });
         asalto();
         ASSERT_EQ(j(J::pvida), c.vida_tras);
         EXPECT_EQ(dice("Estás sangrando a BORBOTONES."), c.sangra) << fe.salida();
@@ -590,18 +567,12 @@ TEST_F(Combate, OpponentStateAtTheBoundaries) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.vida);
-        reiniciar_estado();
-        fe.limpiar_salida();
+        nueva_partida();
         pelear(16, 41);
         m(16).defensa = 0;
         m(16).pvida = static_cast<u8>(c.vida + 1);
         // The hero strikes exactly one point: d5 x 0.2 with bare hands.
-        std::uint32_t semilla = 1;
-        for (;; ++semilla) {
-            Dado d{semilla};
-            if (d.tira(20) + 2 - 4 > 10) break;
-        }
-        fijar_semilla(semilla);
+        sembrar_donde([](Dado& d) { return d.tira(20) + 2 - 4 > 10; });
         asalto();
         ASSERT_EQ(m(16).pvida, c.vida);
         if (c.texto) {
@@ -635,8 +606,7 @@ TEST_F(Combate, AttackCommand) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.palabras);
-        reiniciar_estado();
-        fe.limpiar_salida();
+        nueva_partida();
         localidad() = static_cast<u8>(c.loc);
         m(c.quien).loc = static_cast<u8>(c.loc);
         EXPECT_EQ(matar_movil(c.palabras), 1);

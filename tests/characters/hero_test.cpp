@@ -5,28 +5,17 @@
 
 #include <string>
 
-#include "platform/memory_frontend.hpp"
+#include "support/partida.hpp"
 #include "world/state.hpp"
 
 namespace {
 
 using namespace tlv;
 
-class Heroe : public ::testing::Test {
+class Heroe : public prueba::Partida {
 protected:
-    void SetUp() override {
-        fe.instalar();
-        fe.set_plano(true);
-        reiniciar_estado();
-    }
     u8& j(int i) { return g.jugador[static_cast<std::size_t>(i)]; }
     std::string salida() const { return fe.salida(); }
-    int veces(const std::string& t) const {
-        int n = 0;
-        for (std::size_t p = 0; (p = fe.salida().find(t, p)) != std::string::npos; p += t.size()) ++n;
-        return n;
-    }
-    plat::MemoryFrontend fe;
 };
 
 TEST_F(Heroe, NewHeroInfo) {
@@ -80,8 +69,7 @@ TEST_F(Heroe, LevelThresholdsAndGains) {
         {5, 100, 1, true, 1, 2}, {6, 200, 50, false, 0, 0},
     };
     for (const Caso& c : casos) {
-        reiniciar_estado();
-        fe.limpiar_salida();
+        nueva_partida();
         j(J::nivel) = static_cast<u8>(c.nivel);
         j(J::experiencia) = static_cast<u8>(c.experiencia_antes);
         j(J::hab_armas) = 10;

@@ -10,6 +10,7 @@
 
 #include "characters/moviles_table.hpp"
 #include "platform/memory_frontend.hpp"
+#include "support/partida.hpp"
 #include "world/random.hpp"
 #include "world/state.hpp"
 
@@ -17,18 +18,11 @@ namespace {
 
 using namespace tlv;
 
-class Moviles : public ::testing::Test {
+class Moviles : public prueba::Partida {
 protected:
-    void SetUp() override {
-        fe.instalar();
-        fe.set_plano(true);
-        reiniciar_estado();
-        fijar_semilla(1);
-    }
     Movil& m(int i) { return g.moviles[static_cast<std::size_t>(i)]; }
     bool dice(const std::string& t) const { return fe.salida().find(t) != std::string::npos; }
     std::int32_t ahora() { return fe.clock().segundos(); }
-    plat::MemoryFrontend fe;
 };
 
 TEST_F(Moviles, TableAsANewGameFindsIt) {
@@ -152,7 +146,7 @@ TEST_F(Moviles, WanderersDueTogetherTakeTurnsAtTheDice) {
         for (std::uint32_t semilla = 1; semilla <= 80; ++semilla) {
             const std::pair<int, int> sitios[] = {{1, e.holtz}, {2, e.cervatillo}, {20, e.guardia}, {25, e.soldado}};
             auto preparar = [&] {
-                reiniciar_estado();
+                nueva_partida();
                 localidad() = static_cast<u8>(e.heroe);
                 for (auto [i, loc] : sitios) {
                     m(i).pmov = loc != 0 ? ahora() : ahora() + 1000;
@@ -192,7 +186,6 @@ TEST_F(Moviles, WanderersDueTogetherTakeTurnsAtTheDice) {
 TEST_F(Moviles, ExitBackIntoTheSamePlaceIsAQuietMove) {
     // In the maze, 64 leads north, east and west back into itself.
     localidad() = 64;
-    fe.set_plano(true);
     bool quieto = false;
     for (int k = 0; k < 100 && !quieto; ++k) {
         m(2).loc = 64;
@@ -297,8 +290,7 @@ TEST_F(Moviles, PresenceListing) {
 
     // Home again, Dina parted from: the bird watches from the chimney until
     // it has had its say.
-    reiniciar_estado();
-    fe.limpiar_salida();
+    nueva_partida();
     g.ctrl[1] = 3;
     localidad() = 4;
     mostrar_moviles();
@@ -309,8 +301,7 @@ TEST_F(Moviles, PresenceListing) {
     EXPECT_EQ(fe.salida(), "");
 
     // A stones game going on at the inn.
-    reiniciar_estado();
-    fe.limpiar_salida();
+    nueva_partida();
     g.ctrl2[8] = 4;
     localidad() = 74;
     mostrar_moviles();
@@ -341,16 +332,14 @@ TEST_F(Moviles, BodiesWhereTheyFell) {
          "El cuerpo sin vida de un lindo cervatillo está tirado por aquí."},
     };
     for (const Caso& c : casos) {
-        reiniciar_estado();
-        fe.limpiar_salida();
+        nueva_partida();
         localidad() = static_cast<u8>(c.loc);
         c.preparar();
         mostrar_moviles();
         EXPECT_TRUE(dice(c.texto)) << c.texto << "\n" << fe.salida();
     }
     // The fawn's body is only where it fell.
-    reiniciar_estado();
-    fe.limpiar_salida();
+    nueva_partida();
     m(2).pvida = 0;
     m(2).loc = 0;
     m(2).pmov = 12;
@@ -433,14 +422,13 @@ TEST_F(Moviles, SearchingCharacters) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.palabras);
-        reiniciar_estado();
-        fe.limpiar_salida();
+        nueva_partida();
         localidad() = static_cast<u8>(c.loc);
         m(c.quien).loc = static_cast<u8>(c.loc);
         EXPECT_NE(registra_movil(c.palabras), 0);
         EXPECT_EQ(fe.salida().rfind(c.texto, 0), 0u) << fe.salida();
     }
-    reiniciar_estado();
+    nueva_partida();
     localidad() = 1;
     EXPECT_EQ(registra_movil("posadero"), 0);  // not here: not answered
 }
@@ -469,8 +457,9 @@ TEST_F(Moviles, TwoThievesTheFirstWordPresentWins) {
 namespace tlv {
 namespace {
 
-TEST(Horarios, AHeldGamePutsOffEveryScheduleByAsMuch) {
-    reiniciar_estado();
+class Horarios : public prueba::Partida {};
+
+TEST_F(Horarios, AHeldGamePutsOffEveryScheduleByAsMuch) {
     for (auto& m : g.moviles) m.pmov = 1000;
     g.moviles[pj::CERVATILLO].pvida = 0;  // dead: no longer moves
     g.combate = 2;

@@ -11,6 +11,7 @@
 #include "input/line_editor.hpp"
 #include "platform/memory_frontend.hpp"
 #include "shell/heartbeat.hpp"
+#include "support/partida.hpp"
 #include "world/random.hpp"
 #include "world/state.hpp"
 
@@ -18,32 +19,19 @@ namespace {
 
 using namespace tlv;
 
-class TiempoReal : public ::testing::Test {
+class TiempoReal : public prueba::PartidaEnPantalla {
 protected:
     void SetUp() override {
-        fe.instalar();
-        reiniciar_estado();
+        PartidaEnPantalla::SetUp();
         g.no_status_line = 1;
-        fijar_semilla(1);
     }
     Movil& m(int i) { return g.moviles[static_cast<std::size_t>(i)]; }
-    int cuenta(const std::string& t) const {
-        int n = 0;
-        for (std::size_t p = 0; (p = fe.salida().find(t, p)) != std::string::npos; p += t.size()) ++n;
-        return n;
-    }
     // In line mode: `vacias` empty lines (a second each), then a command.
     std::string esperar_segundos(int vacias) {
         for (int k = 0; k < vacias; ++k) fe.teclas().linea("");
         fe.teclas().linea("mirar");
         return editar_linea(latido_del_mundo());
     }
-    int fila_con(const std::string& t) {
-        for (int r = 1; r <= plat::FILAS; ++r)
-            if (fe.console().fila(r).find(t) != std::string::npos) return r;
-        return 0;
-    }
-    plat::MemoryFrontend fe;
 };
 
 TEST_F(TiempoReal, AWholeFightInPlainMode) {
@@ -53,15 +41,15 @@ TEST_F(TiempoReal, AWholeFightInPlainMode) {
     ini_combate(2);
     std::vector<int> rondas;
     for (int s = 1; s <= 60 && g.combate != 0; ++s) {
-        const int antes = cuenta("(...)");
+        const int antes = veces("(...)");
         EXPECT_EQ(esperar_segundos(1), "mirar");
-        if (cuenta("(...)") > antes) rondas.push_back(fe.clock().segundos() - t0);
+        if (veces("(...)") > antes) rondas.push_back(fe.clock().segundos() - t0);
     }
     ASSERT_EQ(g.combate, 0) << fe.salida();
     ASSERT_GE(rondas.size(), 3u);  // the fawn takes three blows
     for (std::size_t k = 0; k < rondas.size(); ++k) EXPECT_EQ(rondas[k], 4 + 3 * static_cast<int>(k));
-    EXPECT_EQ(cuenta("Golpeas al cervatillo."), 3) << fe.salida();
-    EXPECT_EQ(cuenta("(...)"), static_cast<int>(rondas.size()));
+    EXPECT_EQ(veces("Golpeas al cervatillo."), 3) << fe.salida();
+    EXPECT_EQ(veces("(...)"), static_cast<int>(rondas.size()));
     EXPECT_NE(fe.salida().find("¡Acabas de cometer un cervaticidio!\nGanas 3 puntos de experiencia.\n"),
               std::string::npos)
         << fe.salida();
@@ -86,9 +74,9 @@ TEST_F(TiempoReal, ThreeSecondsBetweenRoundsAlsoForTheNextOfAGroup) {
     ASSERT_EQ(g.combate, 10) << fe.salida();
     EXPECT_EQ(g.pasalto, t0 + 7);  // not the four seconds of a new fight
     esperar_segundos(2);
-    EXPECT_EQ(cuenta("(...)"), 1);
+    EXPECT_EQ(veces("(...)"), 1);
     esperar_segundos(1);
-    EXPECT_EQ(cuenta("(...)"), 2);
+    EXPECT_EQ(veces("(...)"), 2);
 }
 
 TEST_F(TiempoReal, CalmModeWaitsForOk) {
@@ -97,17 +85,17 @@ TEST_F(TiempoReal, CalmModeWaitsForOk) {
     g.modo_tranquilo = 1;
     ini_combate(2);
     esperar_segundos(20);
-    EXPECT_EQ(cuenta("(...)"), 0);
+    EXPECT_EQ(veces("(...)"), 0);
     g.preparadoSiguienteAsalto = 1;  // what "ok" does
     esperar_segundos(1);
-    EXPECT_EQ(cuenta("(...)"), 1);
+    EXPECT_EQ(veces("(...)"), 1);
     EXPECT_EQ(g.preparadoSiguienteAsalto, 0);
     esperar_segundos(10);
-    EXPECT_EQ(cuenta("(...)"), 1);
+    EXPECT_EQ(veces("(...)"), 1);
     // An "ok" given early is kept until the round is due.
     g.preparadoSiguienteAsalto = 1;
     esperar_segundos(1);
-    EXPECT_EQ(cuenta("(...)"), 2);
+    EXPECT_EQ(veces("(...)"), 2);
 }
 
 TEST_F(TiempoReal, PlainModeMoveLineThenThePrompt) {
@@ -120,7 +108,7 @@ TEST_F(TiempoReal, PlainModeMoveLineThenThePrompt) {
     ASSERT_NE(p, std::string::npos) << s;
     const auto fin = s.find('\n', p);
     EXPECT_EQ(s.compare(fin + 1, 5, "TLV:>"), 0) << s;
-    EXPECT_EQ(cuenta("Höltz"), 1);
+    EXPECT_EQ(veces("Höltz"), 1);
 }
 
 TEST_F(TiempoReal, MoveLineAboveTheHalfTypedCommand) {
@@ -179,7 +167,7 @@ TEST_F(TiempoReal, SearchingHoltzSendsHimAway) {
     // forced move as the search does.
     obliga_a_mover_movil(1);
     EXPECT_NE(m(1).loc, 3);
-    EXPECT_EQ(cuenta("Höltz se va en dirección "), 1);
+    EXPECT_EQ(veces("Höltz se va en dirección "), 1);
 }
 
 }  // namespace

@@ -5,15 +5,13 @@
 #include <set>
 
 #include "input/verbs.hpp"
+#include "support/partida.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
 namespace {
 
-class Analysis : public ::testing::Test {
-protected:
-    void SetUp() override { reiniciar_estado(); }
-};
+class Analysis : public prueba::Partida {};
 
 TEST_F(Analysis, VerbTableHasEveryWordOnceAndEveryActionCode) {
     std::set<std::string_view> palabras;

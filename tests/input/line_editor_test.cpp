@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "characters/moviles_table.hpp"
 #include "platform/exit.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/memory_frontend.hpp"
 #include "platform/utf8.hpp"
 #include "shell/heartbeat.hpp"
+#include "support/partida.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
@@ -17,12 +19,11 @@ namespace {
 
 namespace tk = plat::tecla;
 
-class Editor : public ::testing::Test {
+class Editor : public prueba::PartidaEnPantalla {
 protected:
     void SetUp() override {
-        reiniciar_estado();
+        PartidaEnPantalla::SetUp();
         reiniciar_historia();
-        fe.instalar();
         // As in play, the prompt's line break lands on the bottom row.
         fe.console().gotoxy(1, 24);
     }
@@ -37,7 +38,13 @@ protected:
         EXPECT_THROW(editar_linea(latido), plat::FinDeEntrada);
         return con().fila(25);
     }
-    plat::MemoryFrontend fe;
+    // A fight with the armourer that no round ends: both sides have life
+    // to spare.
+    void pelea_larga() {
+        g.combate = pj::ARMERO;
+        movil(pj::ARMERO).pvida = movil(pj::ARMERO).pvida_max = 250;
+        g.jugador[J::pvida] = g.jugador[J::pvida_max] = 250;
+    }
 };
 
 TEST_F(Editor, PromptIsLightRedOnTheBottomRow) {
@@ -316,17 +323,14 @@ TEST_F(Editor, TheHeartbeatIsCalledWhenDueAndPutsTheLineAside) {
 }
 
 TEST_F(Editor, CombatRoundsFireEveryThreeSecondsAndTheLineIsShownAgain) {
-    g.combate = 5;
-    g.moviles[5].pvida = g.moviles[5].pvida_max = 250;
-    g.jugador[J::pvida] = g.jugador[J::pvida_max] = 250;
+    pelea_larga();
     g.pasalto = plat::reloj().segundos() + 1;
     kb().teclas("ab");
     kb().pausa(7500);
     kb().teclas("c\n");
     EXPECT_EQ(editar_linea(latido_del_mundo()), "abc");
     std::string s = fe.salida();
-    int rondas = 0;
-    for (std::size_t i = 0; (i = s.find(" (...)", i)) != std::string::npos; ++i) ++rondas;
+    const int rondas = veces(" (...)");
     // Due at +1, +4 and +7 seconds of the 7.5 waited.
     EXPECT_EQ(rondas, 3) << s;
     EXPECT_NE(s.find("TLV:>ab"), std::string::npos);
@@ -334,9 +338,7 @@ TEST_F(Editor, CombatRoundsFireEveryThreeSecondsAndTheLineIsShownAgain) {
 }
 
 TEST_F(Editor, RoundMarkFollowsTheWholeLineAndTypingGoesOnAtTheCursor) {
-    g.combate = 5;
-    g.moviles[5].pvida = g.moviles[5].pvida_max = 250;
-    g.jugador[J::pvida] = g.jugador[J::pvida_max] = 250;
+    pelea_larga();
     g.pasalto = plat::reloj().segundos() + 1;
     kb().teclas("coge");
     kb().extendida(tk::INICIO);
@@ -353,9 +355,7 @@ TEST_F(Editor, RoundMarkFollowsTheWholeLineAndTypingGoesOnAtTheCursor) {
 }
 
 TEST_F(Editor, CalmModeHoldsTheRoundUntilTheHeroIsReady) {
-    g.combate = 5;
-    g.moviles[5].pvida = g.moviles[5].pvida_max = 250;
-    g.jugador[J::pvida] = g.jugador[J::pvida_max] = 250;
+    pelea_larga();
     g.modo_tranquilo = 1;
     g.pasalto = plat::reloj().segundos();
     kb().pausa(10000);

@@ -5,13 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/texto.hpp"
-
 #include <string>
 #include <vector>
 
 #include "input/analysis.hpp"
 #include "platform/memory_frontend.hpp"
+#include "support/partida.hpp"
 #include "world/random.hpp"
 #include "world/state.hpp"
 
@@ -19,22 +18,18 @@ namespace tlv {
 namespace {
 
 using prueba::contiene;
-class Resolucion : public ::testing::Test {
+
+class Resolucion : public prueba::Partida {
 protected:
     void SetUp() override {
-        reiniciar_estado();
-        fe.set_plano(true);
-        fe.instalar();
-        fijar_semilla(1);
-        localidad() = 20;
-        localidad_anterior() = 20;
+        Partida::SetUp();
+        en(20);
     }
     int objeto_de(std::string texto) { return id_objeto(texto); }
     // Nobody anywhere, so that each test puts the characters it needs.
     void nadie() {
         for (auto& m : g.moviles) m.loc = 0;
     }
-    plat::MemoryFrontend fe;
 };
 
 TEST_F(Resolucion, NounWordsExactlyThenAnywhereInTheText) {
@@ -259,9 +254,7 @@ TEST_F(Resolucion, InTheCellsThePrisonersAnswer) {
         fe.limpiar_salida();
         EXPECT_EQ(dest_defecto(accion, t), 0);
         bool alguna = false;
-        std::string dicho = fe.salida();
-        for (char& c : dicho)
-            if (c == '\n') c = ' ';
+        const std::string dicho = prueba::en_una_linea(fe.salida());
         for (std::size_t k = 0; k < celdas.size(); ++k)
             if (contiene(dicho, celdas[k])) vistas[k] = alguna = true;
         EXPECT_TRUE(alguna) << accion << ": " << fe.salida();

@@ -5,23 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/memory_frontend.hpp"
+#include "support/partida.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
 namespace {
 
-class Display : public ::testing::Test {
+class Display : public prueba::PartidaEnPantalla {
 protected:
-    void SetUp() override {
-        reiniciar_estado();
-        fe.instalar();
-    }
     std::vector<std::string> pedidas_desde(std::size_t n) {
         const auto& f = fuentes_pedidas();
         return {f.begin() + static_cast<long>(n), f.end()};
     }
-    plat::MemoryFrontend fe;
 };
 
 TEST_F(Display, ClearingScrollsTheWholeScreenAway) {

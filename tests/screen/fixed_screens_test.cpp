@@ -19,6 +19,7 @@
 #include "screen/text_output.hpp"
 #include "shell/game.hpp"
 #include "shell/options.hpp"
+#include "support/partida.hpp"
 #include "world/random.hpp"
 #include "world/state.hpp"
 
@@ -43,8 +44,8 @@ struct Foto {
     int color(int col, int row) const { return celda(col, row).attr & 0x8F; }
 };
 
-// The memory keyboard and virtual clock, with a look at the screen each
-// time a key is read and each time the game sleeps.
+// The shared game's keyboard and virtual clock, with a look at the screen
+// each time a key is read and each time the game sleeps.
 class TecladoEspia final : public plat::Keyboard {
 public:
     TecladoEspia(plat::MemoryKeyboard& k, plat::Console& c, plat::VirtualClock& r) : k_(k), c_(c), r_(r) {}
@@ -68,16 +69,13 @@ private:
 
 class FrontendEspia final : public plat::Frontend {
 public:
-    FrontendEspia() : teclado_(reloj_), espia_(teclado_, console_, reloj_) {}
+    explicit FrontendEspia(plat::MemoryFrontend& m) : m_(m), espia_(m.teclas(), console_, m.clock()) {}
     plat::Keyboard& keyboard() override { return espia_; }
-    void instalar() { plat::instalar(*this, reloj_); }
-    plat::MemoryKeyboard& teclas() { return teclado_; }
+    void instalar() { plat::instalar(*this, m_.clock()); }
     TecladoEspia& espia() { return espia_; }
-    plat::VirtualClock& clock() { return reloj_; }
 
 private:
-    plat::VirtualClock reloj_;
-    plat::MemoryKeyboard teclado_;
+    plat::MemoryFrontend& m_;
     TecladoEspia espia_;
 };
 
@@ -101,12 +99,21 @@ bool tiene_letras(const std::string& fila) {
     return false;
 }
 
-class Screens : public ::testing::Test {
+// The shared game on a screen watched by the spy: keys are queued with
+// fe.teclas() and time is fe.clock(), as in the other screen tests.
+class Screens : public prueba::PartidaEnPantalla {
 protected:
     void SetUp() override {
-        reiniciar_estado();
-        fijar_semilla(1);
+        PartidaEnPantalla::SetUp();
+        pantalla_espiada.instalar();
+    }
+    TecladoEspia& espia() { return pantalla_espiada.espia(); }
+    // The screens that need no spy go to the shared game's own front end,
+    // plain or on the screen.
+    plat::MemoryFrontend& sin_espia(bool plano) {
+        fe.set_plano(plano);
         fe.instalar();
+        return fe;
     }
     // Runs the title sequence; returns the screen as it stood when the
     // space bar left the title (the last key read before the epigraph's).
@@ -117,12 +124,12 @@ protected:
         fe.teclas().teclas("z");  // the epigraph's key
         presentacion();
         EXPECT_TRUE(fe.teclas().vacio());
-        auto& f = fe.espia().fotos;
+        auto& f = espia().fotos;
         EXPECT_GE(f.size(), 2u);
         epigrafe = f.back();
         return f[f.size() - 2];
     }
-    FrontendEspia fe;
+    FrontendEspia pantalla_espiada{fe};
     Foto epigrafe;
 };
 
@@ -168,7 +175,7 @@ TEST_F(Screens, TheSpaceBarLeavesAndOtherKeysAreSwallowed) {
     // Five codes read on the title, then the space bar, then the epigraph's
     // key: had any other key left the title, the epigraph would have taken
     // the next one and keys would be left over.
-    EXPECT_EQ(fe.espia().fotos.size(), 7u);
+    EXPECT_EQ(espia().fotos.size(), 7u);
     EXPECT_NE(t.fila(3).find("Las Aventuras de Talvino"), std::string::npos);
     EXPECT_NE(epigrafe.fila(18).find("Sator"), std::string::npos);
     EXPECT_EQ(posicion_efecto(), antes);  // no time went by, no step ran
@@ -178,7 +185,7 @@ TEST_F(Screens, AnExtendedKeyIsSwallowedWhole) {
     fe.teclas().extendida(59);
     fe.teclas().extendida(32);  // its second code is a blank: still not the space bar
     Foto t = titulo_tras(0);
-    EXPECT_EQ(fe.espia().fotos.size(), 6u);
+    EXPECT_EQ(espia().fotos.size(), 6u);
     EXPECT_NE(t.fila(5).find("ZELMARION"), std::string::npos);
 }
 
@@ -235,7 +242,7 @@ TEST_F(Screens, ThePromptBlinksFromStep61) {
     Foto t60 = titulo_tras(ms_hasta_paso(60));
     EXPECT_TRUE(parpadea(t60, 8, 14));
     EXPECT_EQ(t60.color(30, 20), 14);
-    fe.espia().fotos.clear();
+    espia().fotos.clear();
     Foto t61 = titulo_tras(ms_hasta_paso(61));
     for (int c = 1; c <= 80; ++c) EXPECT_FALSE(parpadea(t61, c, 14)) << c;
     EXPECT_NE(t61.fila(14).find("ADVERTENCIA: ÉSTA ES"), std::string::npos);
@@ -262,7 +269,7 @@ TEST_F(Screens, ThePromptIsWipedAndTheIdleTextScrollsAfterFiveMinutes) {
     // Just before the wipe the prompt is still there.
     Foto antes = titulo_tras(ms_hasta_paso(1697));
     EXPECT_NE(antes.fila(20).find("Pulsa ESPACIO"), std::string::npos);
-    fe.espia().fotos.clear();
+    espia().fotos.clear();
     // Steps 1698 to 1818: a row of blanks in many colours, nothing scrolls.
     std::uint16_t d0 = desplazamiento_carrousel();
     Foto borrada = titulo_tras(ms_hasta_paso(1818));
@@ -276,7 +283,7 @@ TEST_F(Screens, ThePromptIsWipedAndTheIdleTextScrollsAfterFiveMinutes) {
     }
     EXPECT_GT(distintos, 20);
     // From step 1819 on, one character a step; the sparkles now are red.
-    fe.espia().fotos.clear();
+    espia().fotos.clear();
     Foto t = titulo_tras(ms_hasta_paso(1818 + 60));
     std::uint16_t d = desplazamiento_carrousel();
     EXPECT_EQ(d, static_cast<std::uint16_t>(d0 + 60));
@@ -340,7 +347,7 @@ TEST_F(Screens, WithoutDecorationsNothingIsShownAndNothingWaited) {
     auto antes = fuentes_pedidas().size();
     g.filigranas = 0;
     presentacion();  // no key queued: any read would end the input
-    EXPECT_TRUE(fe.espia().fotos.empty());
+    EXPECT_TRUE(espia().fotos.empty());
     EXPECT_EQ(fe.clock().ms(), 0);
     for (int r = 1; r <= 25; ++r) EXPECT_EQ(plat::pantalla().fila(r), "") << r;
     EXPECT_EQ(std::vector<std::string>(fuentes_pedidas().begin() + static_cast<long>(antes), fuentes_pedidas().end()),
@@ -386,9 +393,9 @@ TEST_F(Pages, HelpShowsTwoPagesAndPutsTheScreenBack) {
     fe.teclas().teclas("a");
     fe.teclas().extendida(80);
     mostrar_ayuda();
-    ASSERT_EQ(fe.espia().fotos.size(), 3u);
-    const Foto& p1 = fe.espia().fotos[0];
-    const Foto& p2 = fe.espia().fotos[2];
+    ASSERT_EQ(espia().fotos.size(), 3u);
+    const Foto& p1 = espia().fotos[0];
+    const Foto& p2 = espia().fotos[2];
     EXPECT_EQ(p1.cursor, plat::Cursor::oculto);
     EXPECT_EQ(p2.cursor, plat::Cursor::oculto);
     EXPECT_NE(p1.fila(1).find("La Aventura de Talvino (AYUDA 1/2)"), std::string::npos);
@@ -418,9 +425,9 @@ TEST_F(Pages, CreditsShowTwoPagesAndPutTheScreenBack) {
     g.filigranas = 0;
     fe.teclas().teclas("ab");
     mostrar_creditos();
-    ASSERT_EQ(fe.espia().fotos.size(), 2u);
-    const Foto& p1 = fe.espia().fotos[0];
-    const Foto& p2 = fe.espia().fotos[1];
+    ASSERT_EQ(espia().fotos.size(), 2u);
+    const Foto& p1 = espia().fotos[0];
+    const Foto& p2 = espia().fotos[1];
     EXPECT_EQ(p1.cursor, plat::Cursor::oculto);
     EXPECT_EQ(p2.cursor, plat::Cursor::oculto);
     EXPECT_NE(p1.fila(1).find("La Aventura de Talvino I"), std::string::npos);
@@ -464,7 +471,7 @@ TEST_F(Pages, CreditsShowTwoPagesAndPutTheScreenBack) {
 
 TEST_F(Pages, TheCreditLinksTakeTurnsEveryFiveSeconds) {
     std::vector<std::pair<std::string, std::int64_t>> vistas;
-    fe.espia().al_esperar = [&] {
+    espia().al_esperar = [&] {
         std::string f = plat::pantalla().fila(18);
         if (!f.empty() && (vistas.empty() || vistas.back().first != f)) vistas.push_back({f, fe.clock().ms()});
     };
@@ -488,9 +495,8 @@ TEST_F(Pages, TheCreditLinksTakeTurnsEveryFiveSeconds) {
 }
 
 TEST_F(Screens, TheAnsiQuestionAnsweredNoEndsWithStatus255) {
-    plat::MemoryFrontend m;
+    auto& m = sin_espia(false);
     m.set_driver_ansi(true);
-    m.instalar();
     m.teclas().teclas("xn");
     Opciones o;
     o.filigranas = false;
@@ -509,9 +515,8 @@ TEST_F(Screens, TheAnsiQuestionAnsweredNoEndsWithStatus255) {
 }
 
 TEST_F(Screens, TheAnsiQuestionAnsweredYesGoesOn) {
-    plat::MemoryFrontend m;
+    auto& m = sin_espia(false);
     m.set_driver_ansi(true);
-    m.instalar();
     m.teclas().teclas("S");
     Opciones o;
     o.filigranas = false;
@@ -521,8 +526,7 @@ TEST_F(Screens, TheAnsiQuestionAnsweredYesGoesOn) {
 }
 
 TEST_F(Screens, TheFarewellLeavesAStandardScreenWithItsLines) {
-    plat::MemoryFrontend m;
-    m.instalar();
+    auto& m = sin_espia(false);
     auto& con = m.console();
     con.textcolor(12 + 128);
     con.cputs("algo del juego");
@@ -542,9 +546,7 @@ TEST_F(Screens, TheFarewellLeavesAStandardScreenWithItsLines) {
 }
 
 TEST_F(Screens, TheFarewellInPlainOutputHasNoRunOfEmptyLines) {
-    plat::MemoryFrontend m;
-    m.set_plano(true);
-    m.instalar();
+    auto& m = sin_espia(true);
     mostrar_final();
     EXPECT_EQ(m.salida(),
               "\nDe acuerdo. Volviendo a la REALIDAD...\n\n"
@@ -555,8 +557,7 @@ TEST_F(Screens, TheFarewellInPlainOutputHasNoRunOfEmptyLines) {
 }
 
 TEST_F(Screens, TheFatalErrorSaysSorryAndEndsWith255) {
-    plat::MemoryFrontend m;
-    m.instalar();
+    auto& m = sin_espia(false);
     int estado = -1;
     try {
         error_fatal();
@@ -573,9 +574,7 @@ TEST_F(Screens, TheFatalErrorSaysSorryAndEndsWith255) {
 }
 
 TEST_F(Screens, TimeAndVersion) {
-    plat::MemoryFrontend m;
-    m.set_plano(true);
-    m.instalar();
+    auto& m = sin_espia(true);
     mostrar_hora();
     EXPECT_EQ(m.salida(), "La hora del sistema es 12:00:00.\n");
     m.limpiar_salida();
@@ -592,8 +591,7 @@ TEST_F(Screens, TimeAndVersion) {
 }
 
 TEST_F(Screens, TheBannerOfANewGame) {
-    plat::MemoryFrontend m;
-    m.instalar();
+    auto& m = sin_espia(false);
     mostrar_inicio();
     auto& con = m.console();
     EXPECT_EQ(con.fila(1), "El Poder de la Zelmarion");
@@ -612,21 +610,17 @@ TEST_F(Screens, TheBannerOfANewGame) {
 TEST_F(Screens, TheMouseScenePausesAfterEachOfItsFirstFourTexts) {
     fe.teclas().teclas("  \r ");
     mostrar_coge_raton();
-    EXPECT_EQ(fe.espia().fotos.size(), 4u);
+    EXPECT_EQ(espia().fotos.size(), 4u);
     EXPECT_TRUE(fe.teclas().vacio());
 
-    plat::MemoryFrontend m;
-    m.set_plano(true);
-    m.instalar();
+    auto& m = sin_espia(true);
     mostrar_coge_raton();  // plain output does not stop
     for (const char* s : {"ratón", "jaula", "Srinik", "Sator", "anillo", "Flarix"})
         EXPECT_NE(m.salida().find(s), std::string::npos) << s;
 }
 
 TEST_F(Screens, StoryAndMakingOfArePagedText) {
-    plat::MemoryFrontend m;
-    m.set_plano(true);
-    m.instalar();
+    auto& m = sin_espia(true);
     mostrar_historia();
     for (const char* s : {"Wina", "Dina", "ogro", "noche"}) EXPECT_NE(m.salida().find(s), std::string::npos) << s;
     m.limpiar_salida();
@@ -654,13 +648,13 @@ TEST_F(Screens, TheAnswersAreGreenNarrativeTextAndTheLongOnesArePaged) {
         SCOPED_TRACE(c.nombre);
         con.normvideo();
         con.clrscr();
-        fe.espia().fotos.clear();
+        espia().fotos.clear();
         if (c.pausa) fe.teclas().teclas("\r");
         c.mostrar();
         EXPECT_TRUE(fe.teclas().vacio());
-        ASSERT_EQ(fe.espia().fotos.size(), c.pausa ? 1u : 0u);
+        ASSERT_EQ(espia().fotos.size(), c.pausa ? 1u : 0u);
         if (c.pausa) {
-            const Foto& f = fe.espia().fotos[0];
+            const Foto& f = espia().fotos[0];
             EXPECT_EQ(f.fila(1).rfind(c.comienzo, 0), 0u) << f.fila(1);
             EXPECT_EQ(f.color(4, 1), color::VERDE);
             EXPECT_EQ(f.fila(25).substr(66), "[MÁS:SPC/RET]");
@@ -689,12 +683,12 @@ TEST_F(Pages, OnTwentyFourRowsNoFixedScreenLosesAnyText) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        fe.espia().fotos.clear();
+        espia().fotos.clear();
         fe.teclas().teclas(c.teclas);
         c.mostrar();
         auto& con = plat::pantalla();
-        fe.espia().fotos.push_back({con.gettext(1, 1, 80, 25), 0, con.cursor(), con.wherex(), con.wherey()});
-        for (const Foto& f : fe.espia().fotos) {
+        espia().fotos.push_back({con.gettext(1, 1, 80, 25), 0, con.cursor(), con.wherex(), con.wherey()});
+        for (const Foto& f : espia().fotos) {
             const int oculta = fila_oculta(f);
             EXPECT_FALSE(tiene_letras(f.fila(oculta))) << "row " << oculta << ": " << f.fila(oculta);
         }
@@ -715,10 +709,10 @@ TEST_F(Pages, OnTwentyFourRowsTheMouseSceneShowsEveryLine) {
     con.gotoxy(1, 25);
     fe.teclas().teclas("    ");
     mostrar_coge_raton();
-    fe.espia().fotos.push_back({con.gettext(1, 1, 80, 25), 0, con.cursor(), con.wherex(), con.wherey()});
-    ASSERT_EQ(fe.espia().fotos.size(), 5u);
+    espia().fotos.push_back({con.gettext(1, 1, 80, 25), 0, con.cursor(), con.wherex(), con.wherey()});
+    ASSERT_EQ(espia().fotos.size(), 5u);
     std::vector<std::string> vistas, todas;
-    for (const Foto& f : fe.espia().fotos) {
+    for (const Foto& f : espia().fotos) {
         const int oculta = fila_oculta(f);
         EXPECT_EQ(oculta, 2);
         for (int r = 1; r <= 25; ++r) {

@@ -3,22 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "input/line_editor.hpp"
-#include "platform/memory_frontend.hpp"
 #include "platform/utf8.hpp"
 #include "screen/location_names.hpp"
+#include "support/partida.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
 namespace {
 
-class Barra : public ::testing::Test {
-protected:
-    void SetUp() override {
-        reiniciar_estado();
-        fe.instalar();
-    }
-    plat::MemoryFrontend fe;
-};
+class Barra : public prueba::PartidaEnPantalla {};
 
 TEST_F(Barra, EveryStyleHasItsExactFormat) {
     struct Caso {

@@ -6,19 +6,15 @@
 
 #include "platform/exit.hpp"
 #include "platform/keyboard.hpp"
-#include "platform/memory_frontend.hpp"
 #include "platform/utf8.hpp"
+#include "support/partida.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
 namespace {
 
-class Writer : public ::testing::Test {
+class Writer : public prueba::PartidaEnPantalla {
 protected:
-    void SetUp() override {
-        reiniciar_estado();
-        fe.instalar();
-    }
     // n lines of their own, each long enough that the last one alone is
     // the final piece.
     static std::string lineas(int n) {
@@ -30,7 +26,6 @@ protected:
         }
         return s;
     }
-    plat::MemoryFrontend fe;
 };
 
 TEST_F(Writer, EightyCharactersFillTheRowWithoutAnExtraBreak) {

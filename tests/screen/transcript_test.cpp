@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "input/analysis.hpp"
-#include "platform/memory_frontend.hpp"
 #include "screen/text_output.hpp"
+#include "support/carpeta.hpp"
+#include "support/partida.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
@@ -19,27 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Transcripcion : public ::testing::Test {
+class Transcripcion : public prueba::PartidaEnPantalla {
 protected:
     void SetUp() override {
-        reiniciar_estado();
-        fe.instalar();
-        antes_ = fs::current_path();
-        char plantilla[] = "/tmp/tlv_script_XXXXXX";
-        ASSERT_NE(::mkdtemp(plantilla), nullptr);
-        dir_ = plantilla;
-        fs::current_path(dir_);
+        PartidaEnPantalla::SetUp();
     }
     void TearDown() override {
         cerrar_script();
-        fs::current_path(antes_);
-        fs::remove_all(dir_);
-    }
-    static std::string leer(const std::string& nombre) {
-        std::ifstream f(nombre, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
+        PartidaEnPantalla::TearDown();
     }
     static std::string crlf(std::string s) {
         std::string o;
@@ -54,8 +38,7 @@ protected:
         std::string sep = std::string(79, '-') + "\n";
         return "\n" + sep + "     El Poder de la Zelmarion (Script File) 12:00:00 del día 01/01/2000\n" + sep;
     }
-    plat::MemoryFrontend fe;
-    fs::path antes_, dir_;
+    prueba::CarpetaTemporal carpeta;
 };
 
 TEST_F(Transcripcion, HeaderCommandsAndWrappedTextsAreReadBack) {
@@ -80,7 +63,7 @@ TEST_F(Transcripcion, HeaderCommandsAndWrappedTextsAreReadBack) {
 
     std::string esperado = cabecera() + "\nTLV:>Mira\n" + std::string(70, 'a') + "\n" + std::string(20, 'b') +
                            "\nfin\n" + muchas + "\n" + "\n-- Fin de script.\n";
-    EXPECT_EQ(leer("partida.SCR"), crlf(esperado));
+    EXPECT_EQ(prueba::leer_fichero("partida.SCR"), crlf(esperado));
     EXPECT_NE(fe.salida().find("-- Fin de script."), std::string::npos);
 }
 
@@ -110,7 +93,7 @@ TEST_F(Transcripcion, NamesAndRefusals) {
         }
         cerrar_script();
     }
-    EXPECT_FALSE(fs::exists(dir_.parent_path() / "fuera.SCR"));
+    EXPECT_FALSE(fs::exists(carpeta.ruta().parent_path() / "fuera.SCR"));
 }
 
 TEST_F(Transcripcion, ClosedTranscriptGetsNothingAndReopeningAppends) {
@@ -123,7 +106,7 @@ TEST_F(Transcripcion, ClosedTranscriptGetsNothingAndReopeningAppends) {
     ini_script("partida");
     escribir_texto("dos");
     cerrar_script();
-    EXPECT_EQ(leer("partida.SCR"), crlf(cabecera() + "uno\n" + cabecera() + "dos\n"));
+    EXPECT_EQ(prueba::leer_fichero("partida.SCR"), crlf(cabecera() + "uno\n" + cabecera() + "dos\n"));
 }
 
 }  // namespace

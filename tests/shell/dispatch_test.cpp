@@ -5,16 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/texto.hpp"
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +20,8 @@
 #include "screen/transcript.hpp"
 #include "shell/default_replies.hpp"
 #include "shell/game.hpp"
+#include "support/carpeta.hpp"
+#include "support/partida.hpp"
 #include "world/location_texts.hpp"
 #include "world/random.hpp"
 #include "world/state.hpp"
@@ -43,48 +41,32 @@ const char* const FIN_NO[6] = {
     "Estaba convencido de que no me dejarías así.",
 };
 
-class Despacho : public ::testing::Test {
+class Despacho : public prueba::Partida {
 protected:
     void SetUp() override {
-        reiniciar_estado();
-        salida_fichero = 0;
-        fe.set_plano(true);
-        fe.instalar();
-        fijar_semilla(1);
+        Partida::SetUp();
         en(20);  // the Old Road: no rules of its own
     }
-    void TearDown() override { salida_fichero = 0; }
-    void en(int loc) {
-        localidad() = static_cast<u8>(loc);
-        localidad_anterior() = static_cast<u8>(loc);
-    }
-    // The lines typed (a command and the answers to its questions), and
-    // what the game wrote up to the next prompt.
-    std::string tras_lineas(std::vector<std::string> lineas) {
-        for (auto& l : lineas) fe.teclas().linea(l);
-        fe.limpiar_salida();
-        try {
-            turno();
-            turno();
-        } catch (const plat::FinDeEntrada&) {
-        }
-        return en_una_linea(fe.salida());
+    // What the game wrote, with the wrapping's line breaks read as blanks.
+    std::string tras_lineas(const std::vector<std::string>& lineas) {
+        return en_una_linea(Partida::tras_lineas(lineas));
     }
     std::string tras(const std::string& linea) { return tras_lineas({linea}); }
-    // Colour of the first screen cell of a text on the screen, -1 if absent.
-    int color_de(std::string_view texto) {
-        auto& con = plat::pantalla();
-        for (int fila = 1; fila <= plat::FILAS; ++fila) {
-            std::string f = con.fila(fila);
-            auto p = f.find(texto);
-            if (p != std::string::npos) {
-                int col = static_cast<int>(plat::longitud(std::string_view(f).substr(0, p))) + 1;
-                return con.celda(col, fila).attr & 0x0F;
-            }
+
+    // A command that sets one byte of the status bar: a text its reply
+    // must contain and the value the byte holds afterwards.
+    struct Ajuste {
+        const char* orden;
+        const char* mensaje;
+        int valor;
+    };
+    void comprobar_ajuste(int indice, const std::vector<Ajuste>& casos) {
+        for (const auto& c : casos) {
+            std::string s = tras(c.orden);
+            EXPECT_TRUE(contiene(s, c.mensaje)) << c.orden << " -> " << s;
+            EXPECT_EQ(g.ctrl2[static_cast<std::size_t>(indice)], c.valor) << c.orden;
         }
-        return -1;
     }
-    plat::MemoryFrontend fe;
 };
 
 struct Caso {
@@ -310,13 +292,8 @@ TEST_F(Despacho, ScreensAndStatisticsAreMetaCommands) {
 }
 
 TEST_F(Despacho, StatusBarStyle) {
-    struct Caso {
-        const char* orden;
-        const char* mensaje;
-        int estilo;
-    };
     const char* largo = "Sintaxis: Status 0..9 Controla la barra de estado: 0   --> Desactivada.";
-    const Caso casos[] = {
+    comprobar_ajuste(C2_ESTILO_BARRA, {
         {"status 0", "Activada barra de estado 0.", 0},
         {"status 5", "Activada barra de estado 5.", 5},
         {"barra 9", "Activada barra de estado 9.", 9},
@@ -324,12 +301,7 @@ TEST_F(Despacho, StatusBarStyle) {
         {"status 10", largo, 3},
         {"status", largo, 3},
         {"status x", "Sintaxis: Status 0..9", 3},
-    };
-    for (const auto& c : casos) {
-        std::string s = tras(c.orden);
-        EXPECT_TRUE(contiene(s, c.mensaje)) << c.orden << " -> " << s;
-        EXPECT_EQ(g.ctrl2[C2_ESTILO_BARRA], c.estilo) << c.orden;
-    }
+    });
     EXPECT_TRUE(contiene(tras("status"), "1-9 --> Modalidades para todos los gustos."));
     EXPECT_FALSE(contiene(tras("status x"), "Controla"));
     tras("status 12");
@@ -337,26 +309,16 @@ TEST_F(Despacho, StatusBarStyle) {
 }
 
 TEST_F(Despacho, StatusBarColour) {
-    struct Caso {
-        const char* orden;
-        const char* mensaje;
-        int indice;
-    };
     const char* largo = "Sintaxis: Color 1..9 Selecciona el color de la barra de estado.";
     g.ctrl2[C2_COLOR_BARRA] = 4;
-    const Caso casos[] = {
+    comprobar_ajuste(C2_COLOR_BARRA, {
         {"color 9", "Activado color 9 para la barra de estado.", 8},
         {"color 1", "Activado color 1 para la barra de estado.", 0},
         {"color 0", "Sintaxis: Color 1..9", 0},
         {"color", largo, 0},
         {"color 12", largo, 0},
         {"color a", "Sintaxis: Color 1..9", 0},
-    };
-    for (const auto& c : casos) {
-        std::string s = tras(c.orden);
-        EXPECT_TRUE(contiene(s, c.mensaje)) << c.orden << " -> " << s;
-        EXPECT_EQ(g.ctrl2[C2_COLOR_BARRA], c.indice) << c.orden;
-    }
+    });
     EXPECT_FALSE(contiene(tras("color 0"), "Selecciona"));
 }
 
@@ -379,11 +341,7 @@ TEST_F(Despacho, TranscriptCommandsCheckWhetherOneIsOpen) {
 }
 
 TEST_F(Despacho, UnscriptClosesTheTranscriptWithoutAClosingLine) {
-    std::string plantilla = ::testing::TempDir() + "tlv_script_XXXXXX";
-    ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
-    char antes[4096];
-    ASSERT_NE(::getcwd(antes, sizeof antes), nullptr);
-    ASSERT_EQ(::chdir(plantilla.c_str()), 0);
+    prueba::CarpetaTemporal carpeta;
     tras("script partida");
     EXPECT_EQ(salida_fichero, 1);
     EXPECT_TRUE(contiene(tras("script otra"), "ERROR: Ya estamos con un script..."));
@@ -391,14 +349,7 @@ TEST_F(Despacho, UnscriptClosesTheTranscriptWithoutAClosingLine) {
     EXPECT_TRUE(contiene(tras("unscript"), "Ok."));
     EXPECT_EQ(salida_fichero, 0);
     tras("grita");
-    std::ifstream f("partida.SCR", std::ios::binary);
-    std::stringstream contenido;
-    contenido << f.rdbuf();
-    std::remove("partida.SCR");
-    std::remove("otra.SCR");
-    ASSERT_EQ(::chdir(antes), 0);
-    ::rmdir(plantilla.c_str());
-    std::string t = contenido.str();
+    const std::string t = prueba::leer_fichero("partida.SCR");
     EXPECT_TRUE(contiene(t, "Comienzas a entonar tu tonadilla preferida.")) << t;
     EXPECT_FALSE(contiene(t, "Fin de script")) << t;
     EXPECT_FALSE(contiene(t, "Prorrumpes")) << t;
@@ -536,48 +487,32 @@ TEST_F(Despacho, TheScoreNoticeEndsTheTurnsThatReachTheEnd) {
 }
 
 TEST_F(Despacho, SistemaRunsTheCommandText) {
-    std::string dir = ::testing::TempDir();
-    std::string marca = dir + "tlv_sistema_marca";
-    std::remove(marca.c_str());
+    prueba::CarpetaTemporal carpeta;
+    const std::string marca = "marca";
     std::string s = tras("sistema echo hecho > " + marca);
     EXPECT_FALSE(contiene(s, NO_TE_ENTIENDO));
-    std::ifstream f(marca);
-    std::string linea;
-    std::getline(f, linea);
-    EXPECT_EQ(linea, "hecho");
-    std::remove(marca.c_str());
+    EXPECT_EQ(prueba::primera_linea(marca), "hecho");
 }
 
 TEST_F(Despacho, SistemaRunsTheCommandWithTheCapitalsTyped) {
-    std::string dir = ::testing::TempDir();
-    std::string marca = dir + "tlv_sistema_mayusculas";
-    std::remove(marca.c_str());
+    prueba::CarpetaTemporal carpeta;
+    const std::string marca = "mayusculas";
     ::setenv("TLV_PRUEBA_SISTEMA", "Valor", 1);
     tras("SISTEMA echo $TLV_PRUEBA_SISTEMA Mayus > " + marca);
     ::unsetenv("TLV_PRUEBA_SISTEMA");
-    auto leer = [](const std::string& nombre) {
-        std::ifstream f(nombre);
-        std::string linea;
-        std::getline(f, linea);
-        return linea;
-    };
-    EXPECT_EQ(leer(marca), "Valor Mayus");
-    std::remove(marca.c_str());
+    EXPECT_EQ(prueba::primera_linea(marca), "Valor Mayus");
 
     // A text that is not the end of the last line typed runs as it is.
-    std::string otra = dir + "tlv_sistema_sin_linea";
-    std::remove(otra.c_str());
+    const std::string otra = "sin_linea";
     std::string texto = "echo hecho > " + otra;
     despachar(42, texto);
-    EXPECT_EQ(leer(otra), "hecho");
-    std::remove(otra.c_str());
+    EXPECT_EQ(prueba::primera_linea(otra), "hecho");
 }
 
 TEST_F(Despacho, SistemaWithNoCommandStartsThePlayersShell) {
-    std::string dir = ::testing::TempDir();
-    std::string shell = dir + "tlv_shell_falso.sh";
-    std::string marca = dir + "tlv_shell_falso.marca";
-    std::remove(marca.c_str());
+    prueba::CarpetaTemporal carpeta;
+    const std::string shell = (carpeta.ruta() / "shell_falso.sh").string();
+    const std::string marca = (carpeta.ruta() / "shell_falso.marca").string();
     {
         std::ofstream f(shell);
         f << "#!/bin/sh\necho arrancado > '" << marca << "'\n";
@@ -591,12 +526,7 @@ TEST_F(Despacho, SistemaWithNoCommandStartsThePlayersShell) {
         ::setenv("SHELL", guardado.c_str(), 1);
     else
         ::unsetenv("SHELL");
-    std::ifstream f(marca);
-    std::string linea;
-    std::getline(f, linea);
-    EXPECT_EQ(linea, "arrancado");
-    std::remove(marca.c_str());
-    std::remove(shell.c_str());
+    EXPECT_EQ(prueba::primera_linea(marca), "arrancado");
 }
 
 }  // namespace

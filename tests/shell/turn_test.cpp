@@ -11,28 +11,14 @@
 #include <vector>
 
 #include "platform/memory_frontend.hpp"
+#include "support/partida.hpp"
 #include "world/restart_args.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
 namespace {
 
-class Turn : public ::testing::Test {
-protected:
-    void SetUp() override {
-        reiniciar_estado();
-        fe.set_plano(true);
-        fe.instalar();
-        localidad_anterior() = localidad();  // already described
-    }
-    std::string tras(const std::string& linea) {
-        fe.teclas().linea(linea);
-        fe.limpiar_salida();
-        turno();
-        return fe.salida();
-    }
-    plat::MemoryFrontend fe;
-};
+class Turn : public prueba::Partida {};
 
 TEST_F(Turn, AVerbNotInTheTableIsNotUnderstood) {
     EXPECT_NE(tras("saltar").find("No te entiendo..."), std::string::npos);

@@ -16,4 +16,9 @@ inline std::string en_una_linea(std::string s) {
     return s;
 }
 
+// Found as written or where the writer broke it across two lines.
+inline bool contiene_aun_cortado(const std::string& s, std::string_view p) {
+    return contiene(s, p) || contiene(en_una_linea(s), p);
+}
+
 }  // namespace tlv::prueba

@@ -19,15 +19,22 @@ fallo() {
     exit 1
 }
 
-# Starts the game with the given arguments; the pane keeps showing what the
-# terminal looks like after it ends, with the exit status in $DIR/estado.
-arrancar() {
-    T -u new-session -d -s juego -x 80 -y 25 \
-        "cd '$DIR' && LANG=C.UTF-8 LC_ALL=C.UTF-8 '$BIN' $* ; echo \$? > '$DIR/estado'; sleep 120" ||
+# Starts the game in a window of the given columns and rows, in a UTF-8
+# locale, its command put after the third argument (more variables, or a
+# wrapper such as "env -u LANG"; "" for none) and given the rest as its
+# arguments.  The pane keeps showing what the terminal looks like after it
+# ends, with the exit status in $DIR/estado.
+lanzar() {
+    local columnas=$1 filas=$2 entorno=$3
+    shift 3
+    T -u new-session -d -s juego -x "$columnas" -y "$filas" \
+        "cd '$DIR' && LANG=C.UTF-8 LC_ALL=C.UTF-8 $entorno '$BIN' $* ; echo \$? > '$DIR/estado'; sleep 120" ||
         fallo "tmux cannot start"
     T set-option -t juego status off >/dev/null
-    T resize-window -t juego -x 80 -y 25 >/dev/null 2>&1
+    T resize-window -t juego -x "$columnas" -y "$filas" >/dev/null 2>&1
 }
+# The same in an 80 x 25 window with nothing more in the environment.
+arrancar() { lanzar 80 25 "" "$@"; }
 
 pantalla() { T capture-pane -p -t juego; }
 fila() { pantalla | sed -n "${1}p"; }

@@ -4,9 +4,7 @@
 source "$(dirname "$0")/common.bash"
 infocmp -x tmux-256color 2>/dev/null | grep -q 'Ss=' || { echo "no tmux-256color terminfo: skipped"; exit 77; }
 
-T -u new-session -d -s juego -x 80 -y 25 \
-    "cd '$DIR' && TERM=tmux-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 '$BIN' --seed=1; echo \$? > '$DIR/estado'; sleep 120"
-T set-option -t juego status off >/dev/null
+lanzar 80 25 TERM=tmux-256color --seed=1
 hasta_el_prompt
 T pipe-pane -o -t juego "cat >> '$DIR/salida'"
 sleep 0.3

@@ -80,10 +80,7 @@ T capture-pane -e -p -t juego | grep -F "Talvino Parte I: El Poder de la Zelmari
 if infocmp vt100 >/dev/null 2>&1; then
     T kill-session -t juego >/dev/null 2>&1
     rm -f "$DIR/estado"
-    T -u new-session -d -s juego -x 80 -y 25 \
-        "cd '$DIR' && env -u LANG -u LC_ALL -u LC_CTYPE TERM=vt100 '$BIN' --seed=1; echo \$? > '$DIR/estado'; sleep 120" ||
-        fallo "tmux cannot start"
-    T set-option -t juego status off >/dev/null
+    lanzar 80 25 "env -u LANG -u LC_ALL -u LC_CTYPE TERM=vt100" --seed=1
     hasta_el_prompt
     teclas 'mira' Home 'Y' End 'Z' Left Left IC 'X'
     esperar_fila 25 "TLV:>YirXaZ"

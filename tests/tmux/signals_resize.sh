@@ -62,9 +62,7 @@ terminal_restaurado
 limpiar_sesion
 
 # Started in a small window, the game waits for a larger one.
-T -u new-session -d -s juego -x 60 -y 20 \
-    "cd '$DIR' && LANG=C.UTF-8 LC_ALL=C.UTF-8 '$BIN' --seed=1; echo \$? > '$DIR/estado'; sleep 120"
-T set-option -t juego status off >/dev/null
+lanzar 60 20 "" --seed=1
 esperar_texto "al menos 80 x 24" || fallo "no message for a small window at start-up"
 T resize-window -t juego -x 80 -y 25
 hasta_el_prompt
@@ -74,9 +72,7 @@ terminal_restaurado
 limpiar_sesion
 
 # While the window is too small, Ctrl-C still leaves the game.
-T -u new-session -d -s juego -x 60 -y 20 \
-    "cd '$DIR' && LANG=C.UTF-8 LC_ALL=C.UTF-8 '$BIN' /P --seed=1; echo \$? > '$DIR/estado'; sleep 120"
-T set-option -t juego status off >/dev/null
+lanzar 60 20 "" /P --seed=1
 esperar_texto "Ctrl-C para salir" || fallo "the small-window message does not say how to leave"
 teclas C-c
 esperar_fin
@@ -86,17 +82,14 @@ limpiar_sesion
 
 # A TERM with no description on this machine still gives a game; a
 # terminal that cannot place the cursor is refused with a clear reason.
-T -u new-session -d -s juego -x 80 -y 25 \
-    "cd '$DIR' && TERM=terminal-sin-describir LANG=C.UTF-8 LC_ALL=C.UTF-8 '$BIN' --seed=1; echo \$? > '$DIR/estado'; sleep 120"
-T set-option -t juego status off >/dev/null
+lanzar 80 25 TERM=terminal-sin-describir --seed=1
 hasta_el_prompt
 teclas 'fin' Enter
 esperar_texto "(S/N)" || fallo "no FIN question under an unknown TERM"
 teclas S
 esperar_fin
 limpiar_sesion
-T -u new-session -d -s juego -x 80 -y 25 \
-    "cd '$DIR' && TERM=dumb LANG=C.UTF-8 LC_ALL=C.UTF-8 '$BIN' --seed=1; echo \$? > '$DIR/estado'; sleep 120"
+lanzar 80 25 TERM=dumb --seed=1
 esperar_fin
 [ "$(cat "$DIR/estado")" = 3 ] || fallo "exit status $(cat "$DIR/estado") on a dumb terminal"
 esperar_texto "no puede situar el cursor" || fallo "no reason given on a dumb terminal"

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstddef>
+#include <array>
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "support/prosa.hpp"
 
 namespace {
 
@@ -19,52 +18,10 @@ bool sin_texto(int loc) {
   return std::find(kSinTexto.begin(), kSinTexto.end(), loc) != kSinTexto.end();
 }
 
-// Decodes UTF-8 strictly (no overlongs, no surrogates); nullopt when invalid.
-std::optional<std::vector<char32_t>> decodificar(std::string_view s) {
-  std::vector<char32_t> out;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto b = static_cast<std::uint8_t>(s[i]);
-    int len = 0;
-    char32_t cp = 0;
-    if (b < 0x80) {
-      len = 1;
-      cp = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      len = 2;
-      cp = b & 0x1F;
-    } else if ((b & 0xF0) == 0xE0) {
-      len = 3;
-      cp = b & 0x0F;
-    } else if ((b & 0xF8) == 0xF0) {
-      len = 4;
-      cp = b & 0x07;
-    } else {
-      return std::nullopt;
-    }
-    if (i + len > s.size()) return std::nullopt;
-    for (int k = 1; k < len; ++k) {
-      const auto c = static_cast<std::uint8_t>(s[i + k]);
-      if ((c & 0xC0) != 0x80) return std::nullopt;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    const char32_t minimo[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < minimo[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      return std::nullopt;
-    }
-    out.push_back(cp);
-    i += len;
-  }
-  return out;
-}
-
-// The letters the game's texts may use beyond ASCII: they all exist in the
-// console code page, so nothing is lost on the way to the screen.
-bool letra_espanola(char32_t c) {
-  static constexpr std::u32string_view permitidas =
-      U"áéíóúüñÁÉÍÓÚÜÑ¿¡";
-  return permitidas.find(c) != std::u32string_view::npos;
-}
+using tlv::prueba::cierra_frase;
+using tlv::prueba::decodificar_estricto;
+using tlv::prueba::letra_espanola;
+using tlv::prueba::palabra_mas_larga;
 
 TEST(LocationTexts, SpecialPlacesHaveNoStoredText) {
   for (int loc : kSinTexto) {
@@ -89,7 +46,7 @@ TEST(LocationTexts, TextsAreCleanUtf8InTheGamesAlphabet) {
   for (int loc = 1; loc <= 75; ++loc) {
     const std::string_view t = tlv::descripcion[loc];
     if (t.empty()) continue;
-    const auto cps = decodificar(t);
+    const auto cps = decodificar_estricto(t);
     ASSERT_TRUE(cps.has_value()) << "UTF-8 no válido en localidad " << loc;
     for (char32_t c : *cps) {
       if (c == U'\n') continue;
@@ -106,18 +63,11 @@ TEST(LocationTexts, TextsWrapAndEndCleanly) {
   for (int loc = 1; loc <= 75; ++loc) {
     const std::string_view t = tlv::descripcion[loc];
     if (t.empty()) continue;
-    const auto cps = decodificar(t);
+    const auto cps = decodificar_estricto(t);
     ASSERT_TRUE(cps.has_value()) << "localidad " << loc;
 
-    // The writer wraps at blanks on an 80-column screen: a longer word
-    // would be cut in the middle.
-    std::size_t palabra = 0;
-    std::size_t maxima = 0;
-    for (char32_t c : *cps) {
-      palabra = (c == U' ' || c == U'\n') ? 0 : palabra + 1;
-      maxima = std::max(maxima, palabra);
-    }
-    EXPECT_LE(maxima, 80u) << "localidad " << loc;
+    // The writer wraps at blanks on an 80-column screen.
+    EXPECT_LE(palabra_mas_larga(*cps), 80u) << "localidad " << loc;
 
     // Paragraph breaks only between paragraphs, and no stray blanks
     // around them that would show as a ragged margin.
@@ -131,10 +81,7 @@ TEST(LocationTexts, TextsWrapAndEndCleanly) {
     EXPECT_NE(t.back(), ' ') << "localidad " << loc;
 
     // Each text is told as finished sentences.
-    const char32_t fin = cps->back();
-    EXPECT_TRUE(fin == U'.' || fin == U'!' || fin == U'?' || fin == U'"' ||
-                fin == U')')
-        << "localidad " << loc;
+    EXPECT_TRUE(cierra_frase(cps->back())) << "localidad " << loc;
   }
 }
 

@@ -5,18 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/texto.hpp"
-
-#include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "platform/memory_frontend.hpp"
 #include "screen/transcript.hpp"
 #include "shell/game.hpp"
+#include "support/carpeta.hpp"
+#include "support/partida.hpp"
 #include "world/location_texts.hpp"
 #include "world/locations_table.hpp"
 #include "world/objects_table.hpp"
@@ -28,34 +22,19 @@ namespace {
 using prueba::contiene;
 using prueba::en_una_linea;
 
-class Movimiento : public ::testing::Test {
+class Movimiento : public prueba::Partida {
 protected:
     void SetUp() override {
-        reiniciar_estado();
-        fe.set_plano(true);
-        fe.instalar();
+        Partida::SetUp();
         en(20);
     }
-    void en(int loc) {
-        localidad() = static_cast<u8>(loc);
-        localidad_anterior() = static_cast<u8>(loc);
-    }
-    // One command, and what the next turn says on arrival.
-    std::string tras(const std::string& linea) {
-        fe.teclas().linea(linea);
-        fe.limpiar_salida();
-        turno();
-        try {
-            turno();
-        } catch (const plat::FinDeEntrada&) {
-        }
-        return en_una_linea(fe.salida());
-    }
+    // One command, and what the next turn says on arrival, with the
+    // wrapping's line breaks read as blanks.
+    std::string tras(const std::string& linea) { return en_una_linea(Partida::tras(linea)); }
     bool describe(const std::string& salida, int loc) {
         if (descripcion[static_cast<std::size_t>(loc)].empty()) return false;
         return contiene(salida, en_una_linea(std::string(descripcion[static_cast<std::size_t>(loc)])));
     }
-    plat::MemoryFrontend fe;
 };
 
 TEST_F(Movimiento, EachCompassWordFollowsTheTableOrIsRefused) {
@@ -189,24 +168,14 @@ TEST_F(Movimiento, ExitsListIsYellowAndLeavesTheNormalColour) {
 }
 
 TEST_F(Movimiento, TheTranscriptGetsTheListWithoutItsFullStop) {
-    std::string plantilla = ::testing::TempDir() + "tlv_salidas_XXXXXX";
-    ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
-    char antes[4096];
-    ASSERT_NE(::getcwd(antes, sizeof antes), nullptr);
-    ASSERT_EQ(::chdir(plantilla.c_str()), 0);
+    prueba::CarpetaTemporal carpeta;
     ini_script("copia");
     ASSERT_EQ(salida_fichero, 1);
     fe.limpiar_salida();
     mostrar_salidas("NSE");
     mostrar_salidas("");
     cerrar_script();
-    std::ifstream f("copia.SCR", std::ios::binary);
-    std::stringstream contenido;
-    contenido << f.rdbuf();
-    std::remove("copia.SCR");
-    ASSERT_EQ(::chdir(antes), 0);
-    ::rmdir(plantilla.c_str());
-    std::string t = contenido.str();
+    const std::string t = prueba::leer_fichero("copia.SCR");
     EXPECT_TRUE(contiene(t, "Las salidas son: Norte, Sur y Este\r\n")) << t;
     EXPECT_FALSE(contiene(t, "Este.")) << t;
     EXPECT_EQ(fe.salida(), "Las salidas son: Norte, Sur y Este.\n");

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/memory_frontend.hpp"
+#include "world/random.hpp"
 #include "platform/utf8.hpp"
+#include "support/partida.hpp"
 #include "world/object_texts.hpp"
 #include "world/objects.hpp"
 #include "world/random.hpp"
@@ -34,20 +36,8 @@ std::string plano(const std::string& s) {
 }
 #define EXPECT_MISMO(a, b) EXPECT_EQ(plano(a), plano(b))
 
-class Objetos : public ::testing::Test {
+class Objetos : public prueba::Partida {
 protected:
-    plat::MemoryFrontend fe;
-
-    void SetUp() override {
-        fe.set_plano(true);
-        fe.instalar();
-        reiniciar_estado();
-        // Where a new game puts them.
-        g.inventario[0] = 103;
-        g.inventario[27] = 148;
-        fijar_semilla(1);
-    }
-
     // Runs the object handler on one command; the text it wrote, and
     // whether it claimed the command.
     // The command analysis parks the pronoun memory at every command whose
@@ -58,28 +48,22 @@ protected:
 
     std::string orden(int accion, const std::string& texto, bool* respondida = nullptr) {
         aparcar();
-        fe.limpiar_salida();
-        std::string t = texto;
-        int r = objeto(accion, t);
-        if (respondida) *respondida = r != 0;
-        return fe.salida();
+        return salida_de([&] {
+            std::string t = texto;
+            int r = objeto(accion, t);
+            if (respondida) *respondida = r != 0;
+        });
     }
-    std::string inventario() {
-        fe.limpiar_salida();
-        mostrar_inventario();
-        return fe.salida();
-    }
+    std::string inventario() { return salida_de(mostrar_inventario); }
     std::string lista(int loc) {
-        fe.limpiar_salida();
-        mostrar_objetos_visibles(loc);
-        return fe.salida();
+        return salida_de([loc] { mostrar_objetos_visibles(loc); });
     }
     std::string por_defecto(int accion, const std::string& texto) {
         aparcar();
-        fe.limpiar_salida();
-        std::string t = texto;
-        respuestas_defecto(accion, t);
-        return fe.salida();
+        return salida_de([&] {
+            std::string t = texto;
+            respuestas_defecto(accion, t);
+        });
     }
 };
 
@@ -138,7 +122,7 @@ TEST_F(Objetos, TheLocationListJoinsNamesAndSetsTheTreasureApart) {
         {{}, ""},
     };
     for (const auto& c : casos) {
-        reiniciar_estado();
+        nueva_partida();
         for (int o : c.objetos) g.inventario[static_cast<std::size_t>(o)] = 160;
         EXPECT_MISMO(lista(60), c.esperado);
         // The treasure is back where it lay once the list is written.
@@ -459,7 +443,7 @@ TEST_F(Objetos, AmbiguousNouns) {
         {"other words", {{8, 2}}, 9, "piedra", 0, ""},
     };
     for (const auto& c : casos) {
-        reiniciar_estado();
+        nueva_partida();
         localidad() = static_cast<u8>(c.loc);
         for (auto [o, code] : c.codigos) g.inventario[static_cast<std::size_t>(o)] = static_cast<u8>(code);
         fe.limpiar_salida();

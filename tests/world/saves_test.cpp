@@ -28,6 +28,8 @@
 #include "screen/text_output.hpp"
 #include "shell/game.hpp"
 #include "shell/options.hpp"
+#include "support/carpeta.hpp"
+#include "support/partida.hpp"
 #include "world/restart_args.hpp"
 #include "world/save_format.hpp"
 #include "world/location_texts.hpp"
@@ -56,12 +58,7 @@ void escribir(const std::string& nombre, const std::vector<u8>& d) {
 }
 
 // Also across the line break of a message longer than a screen row.
-bool contiene(std::string s, const std::string& p) {
-    if (s.find(p) != std::string::npos) return true;
-    for (char& c : s)
-        if (c == '\n') c = ' ';
-    return s.find(p) != std::string::npos;
-}
+bool contiene(const std::string& s, const std::string& p) { return prueba::contiene_aun_cortado(s, p); }
 
 // What the game loop does when a game started from the end menu is to be
 // played in this process: the old one has unwound, the new one is played.
@@ -83,22 +80,13 @@ int estado_de_salida(const std::function<void()>& f) {
     return -1;
 }
 
-class Saves : public ::testing::Test {
+class Saves : public prueba::Partida {
 protected:
     void SetUp() override {
-        reiniciar_estado();
+        Partida::SetUp();
         g.ctrl2[C2_VERSION] = VERSION_SITUACION;
         g.ctrl2[C2_ESTILO_BARRA] = 9;
         g.ctrl2[C2_COLOR_BARRA] = 4;
-        g.inventario[0] = 103;
-        g.inventario[27] = 148;
-        fe.set_plano(true);
-        fe.instalar();
-        char plantilla[] = "/tmp/tlv_saves_XXXXXX";
-        ASSERT_NE(::mkdtemp(plantilla), nullptr);
-        dir = plantilla;
-        anterior = fs::current_path();
-        fs::current_path(dir);
         fijar_lanzador([this](const std::vector<std::string>& a) -> bool {
             lanzados.push_back(a);
             if (lanzar_falla) return false;
@@ -109,9 +97,7 @@ protected:
     void TearDown() override {
         fijar_lanzador({});
         permitir_reinicio_en_proceso(true);
-        fs::current_path(anterior);
-        ::chmod(dir.c_str(), 0755);
-        fs::remove_all(dir);
+        Partida::TearDown();
     }
 
     // A game in the middle of play: something in every block.
@@ -151,22 +137,29 @@ protected:
         return leer("base.SAV");
     }
 
-    std::string decir(const std::function<void()>& f) {
-        fe.limpiar_salida();
-        f();
-        return fe.salida();
+    // What f wrote while no file could grow past 100 bytes: the disk fills
+    // up while a file is being written.
+    std::string salida_con_el_disco_lleno(const std::function<void()>& f) {
+        struct rlimit viejo {};
+        ::getrlimit(RLIMIT_FSIZE, &viejo);
+        auto senal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit corto = viejo;
+        corto.rlim_cur = 100;
+        ::setrlimit(RLIMIT_FSIZE, &corto);
+        std::string s = salida_de(f);
+        ::setrlimit(RLIMIT_FSIZE, &viejo);
+        std::signal(SIGXFSZ, senal);
+        return s;
     }
 
-    plat::MemoryFrontend fe;
-    std::string dir;
-    fs::path anterior;
+    prueba::CarpetaTemporal carpeta;
     std::vector<std::vector<std::string>> lanzados;
     bool lanzar_falla = false;
 };
 
 TEST_F(Saves, TheFileHasTheLayoutByteForByte) {
     partida_jugada();
-    std::string s = decir([] { salva("partida"); });
+    std::string s = salida_de([] { salva("partida"); });
     EXPECT_TRUE(contiene(s, "De acuerdo. Situación partida.SAV salvada.")) << s;
     const auto d = leer("partida.SAV");
     ASSERT_EQ(d.size(), 596u);
@@ -204,13 +197,13 @@ TEST_F(Saves, ALoadBringsThePlayedGameBackExactly) {
     const auto modos = std::array<u8, 3>{g.modo_diligente, g.modo_notificativo, g.modo_tranquilo};
 
     // Something else happens, in a fight, before the load.
-    reiniciar_estado();
+    nueva_partida();
     g.salidas[36] = "NSEJ";
     g.combate = 24;
     g.pnj = 3;
     g.ult_obj = 7;
     g.puntos_conseguidos = 5;
-    std::string s = decir([] { carga("partida"); });
+    std::string s = salida_de([] { carga("partida"); });
     EXPECT_TRUE(contiene(s, "Ok.")) << s;
 
     Situacion cargada = situacion::desde_estado(g);
@@ -249,7 +242,7 @@ TEST_F(Saves, ALoadBringsThePlayedGameBackExactly) {
 TEST_F(Saves, TheNameOnTheCommandLineIsLoadedAtStartUp) {
     partida_jugada();
     salva("partida");
-    reiniciar_estado();
+    nueva_partida();
     Opciones o = leer_opciones({"/P", "partida"});
     fe.limpiar_salida();
     EXPECT_THROW(jugar(o), plat::FinDeEntrada);  // at the first prompt
@@ -289,20 +282,20 @@ TEST_F(Saves, NamesAreCleanedAndTheExtensionIsFoundInAnyCase) {
     salva("mi partida.1");
     EXPECT_TRUE(plat::existe_fichero("mipartida.SAV"));
 
-    std::string s = decir([] { salva(".sav"); });
+    std::string s = salida_de([] { salva(".sav"); });
     EXPECT_TRUE(contiene(s, "El nombre de fichero contiene caracteres incorrectos.")) << s;
-    s = decir([] { carga("áé ."); });
+    s = salida_de([] { carga("áé ."); });
     EXPECT_TRUE(contiene(s, "El nombre de fichero contiene caracteres incorrectos.")) << s;
 
     // A file from elsewhere with a lower-case extension loads, and a save
     // of that name goes over it instead of beside it.
     fs::rename("mipartida.SAV", "vieja.sav");
     localidad() = 40;
-    s = decir([] { carga("vieja"); });
+    s = salida_de([] { carga("vieja"); });
     EXPECT_TRUE(contiene(s, "Ok.")) << s;
     EXPECT_EQ(localidad(), 1);
     localidad() = 30;
-    s = decir([] { salva("vieja"); });
+    s = salida_de([] { salva("vieja"); });
     EXPECT_TRUE(contiene(s, "Situación vieja.sav salvada.")) << s;
     EXPECT_FALSE(plat::existe_fichero("vieja.SAV"));
     localidad() = 2;
@@ -319,7 +312,7 @@ TEST_F(Saves, WithBothCasesOfTheExtensionALoadFindsWhatTheLastSaveWrote) {
     localidad() = 30;
     salva("doble");
     localidad() = 2;
-    const std::string s = decir([] { carga("doble"); });
+    const std::string s = salida_de([] { carga("doble"); });
     EXPECT_TRUE(contiene(s, "Ok.")) << s;
     EXPECT_EQ(localidad(), 30);
 }
@@ -327,18 +320,10 @@ TEST_F(Saves, WithBothCasesOfTheExtensionALoadFindsWhatTheLastSaveWrote) {
 TEST_F(Saves, MessagesPrintedStraightOnTheConsoleCarryNoLineBreakOfTheirOwn) {
     // What follows them (the prompt, the menu) starts with its own line
     // break, so an extra one would leave an empty line in between.
-    struct rlimit viejo {};
-    ::getrlimit(RLIMIT_FSIZE, &viejo);
-    auto senal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit corto = viejo;
-    corto.rlim_cur = 100;
-    ::setrlimit(RLIMIT_FSIZE, &corto);
-    std::string s = decir([] {
+    std::string s = salida_con_el_disco_lleno([] {
         salva("lleno");
         plat::pantalla().cputs("\nTLV:>");
     });
-    ::setrlimit(RLIMIT_FSIZE, &viejo);
-    std::signal(SIGXFSZ, senal);
     EXPECT_TRUE(contiene(s, "Ocurrió algún error durante la creación del archivo.\nTLV:>")) << s;
 
     salva("partida");
@@ -355,7 +340,7 @@ TEST_F(Saves, MessagesPrintedStraightOnTheConsoleCarryNoLineBreakOfTheirOwn) {
 TEST_F(Saves, AMissingFileLeavesTheGameAsItWas) {
     partida_jugada();
     const Situacion antes = situacion::desde_estado(g);
-    std::string s = decir([] { carga("nohay"); });
+    std::string s = salida_de([] { carga("nohay"); });
     EXPECT_TRUE(contiene(s, "Ocurrió algún error durante la carga del archivo.")) << s;
     EXPECT_TRUE(situacion::desde_estado(g) == antes);
 }
@@ -398,8 +383,7 @@ TEST_F(Saves, AHandEditedPlayerValueEndsTheProgramWithTheCriticalError) {
         auto d = buena;
         d[354 + static_cast<std::size_t>(c.indice)] = static_cast<u8>(d[354 + static_cast<std::size_t>(c.indice)] + c.cambio);
         escribir("trampa.SAV", d);
-        reiniciar_estado();
-        fe.limpiar_salida();
+        nueva_partida();
         EXPECT_EQ(estado_de_salida([] { carga("trampa"); }), 255) << "jugador " << c.indice;
         EXPECT_TRUE(contiene(fe.salida(), "ERROR CRÍTICO: La situación trampa.SAV no es válida. En un 99% de casos esto "
                                           "se debe a la utilización de algún programa 'cheat' o similar."))
@@ -439,13 +423,13 @@ std::vector<u8> fichero_v14(u8 ctrl13) {
 
 TEST_F(Saves, ALayout14FileLoadsWithoutTheCheck) {
     for (u8 ctrl13 : {u8{9}, u8{0}}) {
-        reiniciar_estado();
+        nueva_partida();
         g.inventario[33] = 133;
         g.modo_diligente = 0;
         g.modo_notificativo = 1;
         g.modo_tranquilo = 1;
         escribir("antigua.SAV", fichero_v14(ctrl13));
-        std::string s = decir([] { carga("antigua"); });
+        std::string s = salida_de([] { carga("antigua"); });
         EXPECT_TRUE(contiene(s, "Ok.")) << s;
         EXPECT_EQ(localidad(), 59);
         EXPECT_EQ(g.jugador[J::monedas], 15);
@@ -506,7 +490,7 @@ TEST_F(Saves, DamagedFilesAreRefusedAndNothingIsLost) {
         {"calm mode byte 0", byte(20 + C2_TRANQUILO, 0)},
         {"version 15 at 596 bytes", byte(20 + C2_VERSION, 15)},
     };
-    reiniciar_estado();
+    nueva_partida();
     g.ctrl2[C2_VERSION] = VERSION_SITUACION;
     localidad() = 12;
     g.modo_tranquilo = 1;
@@ -542,15 +526,7 @@ TEST_F(Saves, AFailedSaveLeavesTheEarlierFileIntact) {
     localidad() = 2;
 
     // The disk fills up while the new file is being written.
-    struct rlimit viejo {};
-    ::getrlimit(RLIMIT_FSIZE, &viejo);
-    auto senal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit corto = viejo;
-    corto.rlim_cur = 100;
-    ::setrlimit(RLIMIT_FSIZE, &corto);
-    std::string s = decir([] { salva("partida"); });
-    ::setrlimit(RLIMIT_FSIZE, &viejo);
-    std::signal(SIGXFSZ, senal);
+    std::string s = salida_con_el_disco_lleno([] { salva("partida"); });
     EXPECT_TRUE(contiene(s, "Ocurrió algún error durante la creación del archivo.")) << s;
     EXPECT_FALSE(contiene(s, "salvada"));
     EXPECT_EQ(leer("partida.SAV"), antes);
@@ -559,7 +535,7 @@ TEST_F(Saves, AFailedSaveLeavesTheEarlierFileIntact) {
     // A directory that cannot be written to (root writes anyway).
     if (::geteuid() != 0) {
         ::chmod(".", 0555);
-        s = decir([] { salva("partida"); });
+        s = salida_de([] { salva("partida"); });
         ::chmod(".", 0755);
         EXPECT_TRUE(contiene(s, "Ocurrió algún error durante la creación del archivo.")) << s;
         EXPECT_EQ(leer("partida.SAV"), antes);
@@ -586,7 +562,7 @@ TEST_F(Saves, VAtTheEndMenuLeavesWithStatus1) {
     fe.teclas().linea("x");
     fe.teclas().linea("v");
     std::string s;
-    int estado = estado_de_salida([&] { s = decir([] { final_juego(true); }); });
+    int estado = estado_de_salida([&] { s = salida_de([] { final_juego(true); }); });
     s = fe.salida();
     EXPECT_EQ(estado, 1);
     EXPECT_TRUE(contiene(s, "Y aquí finaliza la vida de Talvino...")) << s;
@@ -667,7 +643,7 @@ TEST_F(Saves, CargarSituacionFromTheMenu) {
 TEST_F(Saves, CargarSituacionInThisProcessLoadsTheGame) {
     partida_jugada();
     salva("partida");
-    reiniciar_estado();
+    nueva_partida();
     lanzar_falla = true;
     fe.teclas().linea("C");
     fe.teclas().linea("partida");
@@ -690,7 +666,7 @@ TEST_F(Saves, TheSuccessfulEndingOffersFinaltlv) {
     EXPECT_TRUE(contiene(s, "Nos volveremos a ver en...")) << s;
     EXPECT_TRUE(contiene(s, "Volver al DOS")) << s;
     EXPECT_EQ(leer("FINALTLV.SAV").size(), 596u);
-    reiniciar_estado();
+    nueva_partida();
     carga("FINALTLV");
     EXPECT_EQ(localidad(), 36);
 

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_frontend.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/memory_frontend.hpp"
 #include "shell/game.hpp"
+#include "support/partida.hpp"
 #include "world/random.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
@@ -16,17 +17,8 @@
 namespace tlv {
 namespace {
 
-class Puntos : public ::testing::Test {
+class Puntos : public prueba::Partida {
 protected:
-    plat::MemoryFrontend fe;
-
-    void SetUp() override {
-        fe.set_plano(true);
-        fe.instalar();
-        reiniciar_estado();
-        fijar_semilla(1);
-    }
-
     // Awards events, lowest numbers first, until exactly n points are won.
     void conseguir(int n) {
         for (int e = 1; e <= 72 && n > 0; ++e) {
@@ -38,15 +30,9 @@ protected:
         }
         ASSERT_EQ(n, 0);
     }
-    std::string linea() {
-        fe.limpiar_salida();
-        mostrar_puntos_aventura();
-        return fe.salida();
-    }
+    std::string linea() { return salida_de(mostrar_puntos_aventura); }
     std::string aviso(int n) {
-        fe.limpiar_salida();
-        mostrar_incremento_de_puntos(n);
-        return fe.salida();
+        return salida_de([n] { mostrar_incremento_de_puntos(n); });
     }
 };
 
@@ -98,7 +84,7 @@ TEST_F(Puntos, RankAtItsBoundaries) {
         {131, "Aventurero Profesional"}, {136, "Aventurero Profesional"},
     };
     for (const auto& c : casos) {
-        reiniciar_estado();
+        nueva_partida();
         conseguir(c.puntos);
         EXPECT_EQ(linea(), "Has conseguido " + std::to_string(c.puntos) +
                                " de 136 posibles puntos de aventura (" + c.rango + ")\n")
@@ -174,15 +160,7 @@ TEST_F(Puntos, NotifyModeAnnouncesTheGainOnce) {
     fe.teclas().linea("coge ropa");
     fe.teclas().linea("deja ropa");
     fe.teclas().linea("coge ropa");
-    auto turnos = [&](int n) {
-        fe.limpiar_salida();
-        try {
-            for (int i = 0; i < n; ++i) turno();
-        } catch (const plat::FinDeEntrada&) {
-        }
-        return fe.salida();
-    };
-    std::string r = turnos(2);
+    std::string r = jugar_turnos(2);
     std::size_t coges = r.find("Coges las apestosas y sucias ropas del guardián goblin.");
     ASSERT_NE(coges, std::string::npos) << r;
     std::size_t aviso = r.find("[", coges);
@@ -193,7 +171,7 @@ TEST_F(Puntos, NotifyModeAnnouncesTheGainOnce) {
     EXPECT_EQ(puntos_aventura(), 2);
 
     // Dropped and taken again: they are ordinary clothes now, no points.
-    r = turnos(3);
+    r = jugar_turnos(3);
     EXPECT_NE(r.find("Coges la ropa del guardián."), std::string::npos) << r;
     EXPECT_EQ(r.find("[", r.find("Coges la ropa")), std::string::npos) << r;
     EXPECT_EQ(puntos_aventura(), 2);
@@ -212,12 +190,7 @@ TEST_F(Puntos, SwitchingNotifyOnDoesNotAnnounceEarlierGains) {
     g.moviles[20].loc = 0;
     g.moviles[20].pmov = 47;
     for (const char* l : {"coge ropa", "notificativo", "inventario", "inventario"}) fe.teclas().linea(l);
-    fe.limpiar_salida();
-    try {
-        for (int i = 0; i < 5; ++i) turno();
-    } catch (const plat::FinDeEntrada&) {
-    }
-    const std::string r = fe.salida();
+    const std::string r = jugar_turnos(5);
     ASSERT_NE(r.find("Coges las apestosas y sucias ropas del guardián goblin."), std::string::npos) << r;
     ASSERT_NE(r.find("Modo notificativo ACTIVADO"), std::string::npos) << r;
     EXPECT_EQ(r.find("[Tu puntuación"), std::string::npos) << r;
