@@ -23,24 +23,17 @@ teclas ' '
 esperar_texto "Sator, Crónicas de Ella." || fallo "no epigraph"
 sale_con_130 "on the epigraph"
 
-# The story is long enough to stop at a page pause.
-otra_vez /P --seed=1
-esperar_fila 25 "TLV:>"
-teclas 'historia' Enter
-esperar_texto "[MÁS:SPC/RET]" || fallo "no page pause in the story"
-sale_con_130 "at a page pause"
-
-otra_vez /P --seed=1
-esperar_fila 25 "TLV:>"
-teclas 'ayuda' Enter
-esperar_texto "(AYUDA 1/2)" || fallo "no help"
-sale_con_130 "on the help"
-
-otra_vez /P --seed=1
-esperar_fila 25 "TLV:>"
-teclas 'creditos' Enter
-esperar_texto "Testeadores" || fallo "no credits"
-sale_con_130 "on the credits"
+# A page pause (the story is long enough to stop at one), the help and the
+# credits.
+for caso in "historia|[MÁS:SPC/RET]|at a page pause" "ayuda|(AYUDA 1/2)|on the help" \
+            "creditos|Testeadores|on the credits"; do
+    IFS='|' read -r orden texto donde <<<"$caso"
+    otra_vez /P --seed=1
+    esperar_fila 25 "TLV:>"
+    teclas "$orden" Enter
+    esperar_texto "$texto" || fallo "no '$texto' after $orden"
+    sale_con_130 "$donde"
+done
 
 # At the prompt Ctrl-C asks; the half-typed line comes back with Up.  At
 # the question it asks, Ctrl-C leaves.
