@@ -3,10 +3,10 @@
 // his stories.
 #include "characters/answers.hpp"
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "characters/stones_turn.hpp"
 #include "world/flags.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/scoring.hpp"
 #include "world/scoring_table.hpp"
 #include "world/state.hpp"

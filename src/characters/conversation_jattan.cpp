@@ -5,10 +5,10 @@
 #include "characters/combat.hpp"
 #include "characters/conversation.hpp"
 #include "characters/moviles.hpp"
-#include "characters/random.hpp"
 #include "input/words.hpp"
 #include "world/flags.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/rules.hpp"
 
 namespace tlv {

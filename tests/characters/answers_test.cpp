@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "platform/memory_frontend.hpp"
 #include "support/texto.hpp"
 #include "world/flags.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/scoring_table.hpp"
 #include "world/state.hpp"
 

@@ -9,13 +9,14 @@
 
 #include "characters/moviles.hpp"
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "characters/stones.hpp"
 #include "characters/stones_turn.hpp"
 #include "input/line_editor.hpp"
 #include "platform/memory_frontend.hpp"
+#include "shell/heartbeat.hpp"
 #include "support/texto.hpp"
 #include "world/flags.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace {
@@ -266,7 +267,7 @@ TEST_F(Piedras, HisMoveGoesAboveTheHalfTypedCommand) {
     fe.teclas().extendida(plat::tecla::IZQUIERDA);
     fe.teclas().extendida(plat::tecla::IZQUIERDA);
     fe.teclas().pausa(3000);
-    EXPECT_THROW(editar_linea(), plat::FinDeEntrada);
+    EXPECT_THROW(editar_linea(latido_del_mundo()), plat::FinDeEntrada);
     EXPECT_EQ(conv(c2::PIEDRAS), 10);
     EXPECT_EQ(fila(25), "TLV:>quita dos");
     EXPECT_EQ(con.wherex(), 13);  // where the arrows left it, under the "o"
@@ -331,7 +332,7 @@ TEST(PiedrasEspera, ThePromptSleepsUntilHisMove) {
     conv(c2::PIEDRAS) = 12;
     pasar_turno_a_brannok();
     fe.teclas.pausa(10000);
-    EXPECT_THROW(editar_linea(), plat::FinDeEntrada);
+    EXPECT_THROW(editar_linea(latido_del_mundo()), plat::FinDeEntrada);
     EXPECT_EQ(conv(c2::PIEDRAS), 10);
     ASSERT_GE(fe.teclado.esperas.size(), 2u);
     // One sleep of his four seconds (just past the whole second), not one a
