@@ -35,10 +35,10 @@ void texto_y_pausa(std::string_view t) {
 
 // The octopus's place to carry the hero back to is a number slot a saved
 // game brings back as it was written: one that names no place leaves the
-// hero where he is rather than reading past the table.
+// hero where he is rather than reading past the table.  The place is
+// described by whoever ran the fight's round.
 void llevar_a(int loc) {
     if (loc >= 1 && loc < static_cast<int>(descripcion.size())) localidad() = static_cast<u8>(loc);
-    escribir_texto(descripcion[localidad()]);
 }
 
 }  // namespace

@@ -36,8 +36,6 @@ void aplicar_interruptores(const Opciones& o) {
     if (!o.barra) g.no_status_line = 1;
 }
 
-namespace {
-
 void describir_llegada() {
     if (!localizaciones_especiales()) escribir_texto(descripcion[localidad()]);
     salidas_inaccesibles();
@@ -48,6 +46,8 @@ void describir_llegada() {
         mostrar_salidas(g.salidas[localidad()]);
     }
 }
+
+namespace {
 
 void aviso_de_puntos() {
     if (g.modo_notificativo && g.puntos_conseguidos != 0) {

@@ -25,5 +25,9 @@ void aplicar_interruptores(const Opciones& o);
 Opciones preparar_nueva_partida(const plat::NuevaPartida& n);
 // One turn of the loop.
 void turno();
+// What the hero finds on arriving where he stands: the place's scene or
+// description, its exits found, the characters and the objects there, and
+// the exits list in diligent mode.
+void describir_llegada();
 
 }  // namespace tlv

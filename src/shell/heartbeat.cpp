@@ -7,6 +7,7 @@
 #include "characters/moviles.hpp"
 #include "platform/frontend.hpp"
 #include "screen/status_bar.hpp"
+#include "shell/game.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
@@ -24,8 +25,13 @@ void asalto_si_toca(LineaEnEspera& linea) {
     const std::int32_t ahora = plat::reloj().segundos();
     if (ahora < g.pasalto) return;
     linea.apartar();
+    const int antes = localidad();
     asalto();
     g.pasalto = ahora + 3;
+    // A fight that ends by taking the hero elsewhere (the tribe's midnight
+    // fight, the hooded beings, the octopus, the ogre) shows him where he
+    // is now: no command will make the turn describe it.
+    if (localidad() != antes) describir_llegada();
     if (!g.no_status_line) dibujar_barra_de_estado();
     linea.retomar();
     g.preparadoSiguienteAsalto = 0;
