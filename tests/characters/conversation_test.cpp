@@ -3,6 +3,8 @@
 // character speaking in a turn.
 #include <gtest/gtest.h>
 
+#include "support/partida.hpp"
+
 #include <string>
 
 #include "characters/moviles_table.hpp"
@@ -21,12 +23,11 @@ using namespace tlv;
 using prueba::contiene;
 using prueba::en_una_linea;
 
-class Conversacion : public ::testing::Test {
+class Conversacion : public prueba::Partida {
 protected:
     void SetUp() override {
-        fe.instalar();
-        fe.set_plano(true);
-        reiniciar_estado();
+        Partida::SetUp();
+        // The same draws as a game just begun, whatever the set-up drew.
         fijar_semilla(1);
     }
     // One turn where the hero stays where he is.
@@ -38,7 +39,6 @@ protected:
         conversacion(loc, desde);
         return en_una_linea(fe.salida());
     }
-    plat::MemoryFrontend fe;
 };
 
 TEST_F(Conversacion, TheHermitsStoryOneLineATurnWhileHeIsThere) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/partida.hpp"
+
 #include <string>
 
 #include "characters/moviles_table.hpp"
@@ -21,12 +23,11 @@ using namespace tlv;
 using prueba::contiene;
 using prueba::en_una_linea;
 
-class Reacciones : public ::testing::Test {
+class Reacciones : public prueba::Partida {
 protected:
     void SetUp() override {
-        fe.instalar();
-        fe.set_plano(true);
-        reiniciar_estado();
+        Partida::SetUp();
+        // The same draws as a game just begun, whatever the set-up drew.
         fijar_semilla(1);
         localidad() = 74;
         localidad_anterior() = 74;
@@ -49,7 +50,6 @@ protected:
     }
     bool conseguido(int evento) const { return g.puntos[static_cast<std::size_t>(evento)] >= 100; }
     bool dio = false;
-    plat::MemoryFrontend fe;
 };
 
 TEST_F(Reacciones, TheGiftsThatSolvePuzzles) {

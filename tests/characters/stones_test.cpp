@@ -3,6 +3,8 @@
 // command, and the prompt sleeping until his move is due.
 #include <gtest/gtest.h>
 
+#include "support/partida.hpp"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,12 +27,14 @@ using namespace tlv;
 
 constexpr std::uint8_t AMARILLO = 0x0E, VERDE = 0x02;
 
-class Piedras : public ::testing::Test {
+class Piedras : public prueba::Partida {
 protected:
     void SetUp() override {
+        Partida::SetUp();
+        fe.set_plano(false);
         fe.instalar();
-        reiniciar_estado();
         g.no_status_line = 1;
+        // The same draws as a game just begun, whatever the set-up drew.
         fijar_semilla(1);
         localidad() = 74;
         // Nobody else moves while Brannok plays.
@@ -46,7 +50,6 @@ protected:
         movil(pj::BRANNOK).pmov = ahora();
     }
     std::string fila(int r) { return fe.console().fila(r); }
-    plat::MemoryFrontend fe;
 };
 
 TEST_F(Piedras, TheBoardWithSevenStones) {
