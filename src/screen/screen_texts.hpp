@@ -175,7 +175,7 @@ inline constexpr std::array<std::string_view, 5> escena_raton = {
     "manera.\" Srinik se levanta, rebusca en un cofre y vuelve con un anillo de plata entre los "
     "dedos. \"Toma, es para ti\", dice, y te lo pone en el dedo. \"Este anillo se calienta cuando el "
     "peligro anda cerca; hazle caso y quizá llegues a viejo. A cambio te pido un favor: el archimago "
-    "Flarix guardaba un libro de magia, y el Consejo del Bien necesita estudiarlo para hacer frente "
+    "Flarix guardaba un libro de magia, y el Concilio del Bien necesita estudiarlo para hacer frente "
     "a Sator. Si lo encuentras, tráemelo. Y ándate con cuidado: Sator anda buscando una espada "
     "antigua, y no le gusta que nadie se cruce en su camino.\"",
 };
