@@ -43,7 +43,7 @@ constexpr ReglaCharla posadero[] = {
      }},
     {5, [](const Charla& c) { return c.contiene("cerveza"); },
      [](const Charla& c) {
-         if (lleva(ob::JARRA_CERVEZA)) return c.responde("¿A qué está rica? ¿Quieres que te sirva más?");
+         if (lleva(ob::JARRA_CERVEZA)) return c.responde("¿A que está rica? ¿Quieres que te sirva más?");
          return c.responde(
              "Nuestra cerveza es excelente. La traemos de la ciudad de Sran, donde la hacen como en ningún otro "
              "sitio.");
