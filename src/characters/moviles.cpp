@@ -271,7 +271,7 @@ int registra_movil(std::string_view palabras) {
         obliga_a_mover_movil(HOLTZ);
         break;
     case POSADERO: escribir_texto("El posadero grita: \"¡Quietorrr!\""); break;
-    case BRANNOK: escribir_texto("Brannok se aparta de ti y exclama: \"¡Ey tío! ¡A mí no me toques, vale!\""); break;
+    case BRANNOK: escribir_texto("Brannok se aparta de ti y exclama: \"¡Ey, tío! ¡A mí no me toques, vale!\""); break;
     case DINA:
         switch (numero_aleatorio(4)) {
         case 1: escribir_texto("Dina te grita: \"¡Guarro!\""); break;

@@ -163,7 +163,7 @@ constexpr Comentario comentarios[] = {
      "Creo que ese líquido lo utilizan las gentes del bosque como fuente de luz.", 0},
     {pj::BRANNOK, ob::JARRA_CERVEZA, "¡Tómatela a mi salud!", 0},
     {pj::BRANNOK, ob::YELMO,
-     "¿A qué es hermoso? - y un instante después añade - Me alegro de que ahora te pertenezca.", 0},
+     "¿A que es hermoso? - y un instante después añade - Me alegro de que ahora te pertenezca.", 0},
     {pj::BRANNOK, ob::ESPADA_MUERTE, "Hmmm, parece una buena espada...", 0},
     {pj::BRANNOK, ob::ESPADON,
      "¡Wow! ¡Menuda espada, chaval! ¿Estás seguro de que podrás con ella?", 0},

@@ -133,9 +133,8 @@ int muestra(std::string& texto) {
 }
 
 void habla_con_gato() {
-    // As she says it: the line ends without closing her words.
     if (movil(pj::SRINIK).loc == CASA_DE_SRINIK)
-        escribir_texto("Srinik te dice: \"Pero, ¿no ves que el pobre animal está muerto?");
+        escribir_texto("Srinik te dice: \"Pero, ¿no ves que el pobre animal está muerto?\"");
     else
         escribir_texto("No creo que el cadáver del gato se digne a contestar.");
 }

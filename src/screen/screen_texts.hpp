@@ -13,7 +13,7 @@ inline constexpr std::string_view linea_grupo_titulo = "por Sol-Vandera 1998";
 
 // The epigraph: ten lines of verse, rows 6 to 9 and 11 to 16.
 inline constexpr std::array<std::string_view, 10> epigrafe_versos = {
-    "Cuando el ala negra cubra el cielo de Wina",
+    "Cuando el ala de plata cubra el cielo de Wina",
     "y el llanto de una doncella despierte al valle,",
     "un muchacho sin nombre tomará el camino",
     "que ningún viejo se atreve ya a recordar.",
@@ -97,7 +97,7 @@ inline constexpr std::string_view texto_historia =
     "de Jattan.\n"
     "   De aquellas historias aprendiste más que de cualquier maestro. Hablaban de magos que "
     "habitaban torres de cristal, de tribus que vivían en lo más hondo del bosque, de grutas por "
-    "donde corrían ríos sin luz y de una espada antigua, la Zelmarion, forjada según decían por "
+    "donde corrían ríos sin luz y de una espada antigua, la Zelmarion, forjada, según decían, por "
     "el archimago Flarix para un héroe que nunca llegó a nacer. Tú escuchabas en silencio junto "
     "a la chimenea y soñabas con caminos que jamás pensaste recorrer.\n"
     "   Pero en Wina había algo que te importaba más que todas las leyendas juntas: Dina. Crecisteis "

@@ -15,7 +15,7 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "Wina, el pueblo que te vio nacer. La madera, carcomida y agujereada "
     "por muchos sitios, aún muestra unas letras bien grandes pintadas en "
     "negro que dicen 'Wina'. Al sur quedan las casas de "
-    "tu pueblo, donde ya nadie te espera con los brazos abiertos.\n"
+    "tu pueblo, del que saliste una noche sin despedirte de nadie.\n"
     "Hacia el norte parte un camino de tierra que se aleja entre campos "
     "yermos y se pierde en el horizonte; más allá empieza un mundo que "
     "muy pocos en Wina se han atrevido a recorrer.",
@@ -403,8 +403,8 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "El camino principal sigue hacia el este, rumbo a tierras lejanas, y "
     "hacia el oeste se aleja bordeando la ladera. Sopla un viento frío "
     "que baja de las cumbres.",
-    // 58 Camino de Lan-Sran
-    "Estás en el camino que conduce al lejano reino de Lan-Sran, que se "
+    // 58 Camino de Lan Sran
+    "Estás en el camino que conduce al lejano reino de Lan Sran, que se "
     "extiende hacia el este, mucho más allá del horizonte. Aquí parte "
     "hacia el sur otro camino que baja en dirección al bosque, cuyas "
     "copas oscuras se distinguen a lo lejos. Hacia el oeste, el camino "

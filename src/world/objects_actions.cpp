@@ -263,7 +263,7 @@ int ropa_del_guardian(int accion, std::string_view texto) {
         return 1;
     }
     if (accion == EXAMINA) {
-        decir("La ropa del guardián, aparte de oler a champuzo, están en un estado lamentable, lo cual es típico "
+        decir("La ropa del guardián, aparte de oler a champuzo, está en un estado lamentable, lo cual es típico "
               "de los goblins.");
         return 1;
     }

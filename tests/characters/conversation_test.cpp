@@ -76,7 +76,7 @@ TEST_F(Conversacion, TheLineComesAfterAnEmptyLine) {
 
 TEST_F(Conversacion, BrannokInvitesThenInsists) {
     EXPECT_EQ(en_una_linea(turno_desde(74, 26)),
-              " Brannok dice: \"¡Hey tú! ¡El esquifido! ¿Te apetece tomar una cerveza conmigo?\" ");
+              " Brannok dice: \"¡Hey, tú! ¡El esquifido! ¿Te apetece tomar una cerveza conmigo?\" ");
     EXPECT_EQ(conv(c2::INVITACION), 1);
     EXPECT_TRUE(contiene(turno(74), "Brannok dice: \"¡Venga! ¡Invito yo!\""));
     EXPECT_EQ(conv(c2::INVITO_YO), 1);

@@ -415,7 +415,7 @@ TEST_F(Moviles, SearchingCharacters) {
     };
     const Caso casos[] = {
         {74, 3, "posadero", "El posadero grita: \"¡Quietorrr!\""},
-        {74, 4, "brannok", "Brannok se aparta de ti y exclama: \"¡Ey tío! ¡A mí no me toques, vale!\""},
+        {74, 4, "brannok", "Brannok se aparta de ti y exclama: \"¡Ey, tío! ¡A mí no me toques, vale!\""},
         {5, 0, "bruja", "No metas la mano donde no te mandan..."},
         {25, 13, "mendigo", "No metas la mano donde no te mandan..."},
         {20, 23, "dina", "Dina "},

@@ -206,7 +206,7 @@ TEST_F(Reacciones, EveryCommentOnAThingShown) {
          "Höltz te dice: \"Creo que ese líquido lo utilizan las gentes del bosque como fuente de luz.\""},
         {pj::BRANNOK, ob::JARRA_CERVEZA, "Brannok te dice: \"¡Tómatela a mi salud!\""},
         {pj::BRANNOK, ob::YELMO,
-         "Brannok te dice: \"¿A qué es hermoso? - y un instante después añade - Me alegro de que ahora te "
+         "Brannok te dice: \"¿A que es hermoso? - y un instante después añade - Me alegro de que ahora te "
          "pertenezca.\""},
         {pj::BRANNOK, ob::ESPADA_MUERTE, "Brannok te dice: \"Hmmm, parece una buena espada...\""},
         {pj::BRANNOK, ob::ESPADON, "Brannok te dice: \"¡Wow! ¡Menuda espada, chaval!"},

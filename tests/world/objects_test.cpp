@@ -482,7 +482,7 @@ TEST_F(Objetos, TheGoblinsClothesAndTheFawnsBody) {
     g.moviles[20].loc = 0;
     g.moviles[20].pmov = 71;
     EXPECT_MISMO(orden(EXAMINA, "ropa"),
-              "La ropa del guardián, aparte de oler a champuzo, están en un estado lamentable, lo cual es típico "
+              "La ropa del guardián, aparte de oler a champuzo, está en un estado lamentable, lo cual es típico "
               "de los goblins.\n");
     EXPECT_EQ(orden(COGE, "ropas"), "Coges las apestosas y sucias ropas del guardián goblin.\n");
     EXPECT_EQ(g.inventario[29], EN_MOCHILA);
