@@ -52,7 +52,7 @@ void posadero_habla(const Turno& t) {
         else if (t.aqui(BRANNOK))
             t.dice(
                 "Brannok le dice al posadero: \"¡Mira! Por fin se levantó el que no me dejó dormir con sus "
-                "ronquidos. ¡Otra vez no le des la habitación al lado de la mía!\"");
+                "ronquidos. ¡Otra vez no le des la habitación al lado de la mía!");
         return;
     }
     switch (numero_aleatorio(60)) {

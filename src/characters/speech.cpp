@@ -134,7 +134,7 @@ int muestra(std::string& texto) {
 
 void habla_con_gato() {
     if (movil(pj::SRINIK).loc == CASA_DE_SRINIK)
-        escribir_texto("Srinik te dice: \"Pero, ¿no ves que el pobre animal está muerto?\"");
+        escribir_texto("Srinik te dice: \"Pero, ¿no ves que el pobre animal está muerto?");
     else
         escribir_texto("No creo que el cadáver del gato se digne a contestar.");
 }

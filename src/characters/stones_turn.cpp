@@ -36,7 +36,7 @@ void anunciar(int n, int k) {
 // What he says of the stones he leaves.
 void comentar(int m) {
     if (m == 0) {
-        escribir_texto("Brannok dice: \"¡Ja! ¡Ja! ¡Te he ganado!\"\n");
+        escribir_texto("Brannok dice: \"¡Ja! ¡Ja! ¡Te he ganado!\n");
         conv(c2::USTORTANOS) = c2::PARTIDA_GANA_BRANNOK;
     } else if (m <= 4) {
         escribir_texto("Brannok se remueve en la silla. Parece algo inquieto por el resultado de la partida.\n");

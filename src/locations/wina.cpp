@@ -280,7 +280,7 @@ constexpr std::string_view PAJARO_FINAL =
     "Esa misma noche te conviertes en su aprendiz, y pronto descubres que la magia es mucho más difícil, "
     "y mucho más peligrosa, de lo que contaban los viajeros en la posada. Pero esa es otra historia.";
 constexpr std::string_view PAJARO_NO_SE_FIA =
-    "[TÚ]     No, no me fío.\n"
+    "[TÚ]      No, no me fío.\n"
     "[PÁJARO] ¡Pues yo tengo prisa! ¡Adiós!";
 
 Fin dedicatoria(const Lugar& c) { return c.responde(DEDICATORIA); }

@@ -25,7 +25,7 @@ struct LineaAyuda {
 };
 
 constexpr std::array<LineaAyuda, 21> ayuda_1 = {{
-    {"MOVIMIENTO", "(N)orte, (S)ur, (E)ste, (O)este, entrar, salir, subir y bajar."},
+    {"MOVIMIENTO", "(N)orte, (S)ur, (E)ste, (O)este, entrar, salir, subir, y bajar."},
     {"SALIDAS (X)", "Muestra las salidas obvias."},
     {"ABRIR y CERRAR", "Abrir puertas, contenedores..."},
     {"EXAMINAR (EX)", "Uno de los comandos que más utilizarás."},

@@ -43,8 +43,7 @@ constexpr std::string_view PALABRAS_DE_DINA =
     "perdería la esperanza... y tú has venido a buscarme, Talvino. Has cruzado medio mundo por mí.\"";
 constexpr std::string_view PREGUNTA_DE_DINA =
     "Dina te coge las manos y, mirándote a los ojos, te dice: \"Ahora sólo quiero volver a casa. Te lo "
-    "preguntaré una sola vez, Talvino: ¿me llevarás contigo a Wina?\"\n"
-    "¿Qué contestarás (S/N)?";
+    "preguntaré una sola vez, Talvino: ¿me llevarás contigo a Wina? ¿Qué contestarás (S/N)?\"";
 constexpr std::string_view PROMESA =
     "[TÚ]   Claro que sí, Dina. Te prometo que te llevaré a Wina sana y salva, aunque sea lo último que "
     "haga.\n"

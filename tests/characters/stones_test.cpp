@@ -177,7 +177,7 @@ TEST_F(Jugadas, FacingFiveHeIsUneasy) {
 TEST_F(Jugadas, TakingTheLastStonesHeWins) {
     std::string s = juega(1);
     EXPECT_TRUE(dice(s, "Brannok retira la última piedra que queda sobre la mesa. Brannok dice: \"¡Ja! ¡Ja! "
-                        "¡Te he ganado!\" "))
+                        "¡Te he ganado! "))
         << s;
     EXPECT_EQ(conv(c2::USTORTANOS), c2::PARTIDA_GANA_BRANNOK);
     EXPECT_EQ(conv(c2::PIEDRAS), 0);

@@ -400,7 +400,7 @@ TEST_F(Pages, HelpShowsTwoPagesAndPutsTheScreenBack) {
     EXPECT_EQ(p2.cursor, plat::Cursor::oculto);
     EXPECT_NE(p1.fila(1).find("La Aventura de Talvino (AYUDA 1/2)"), std::string::npos);
     EXPECT_EQ(p1.color(40, 1), 14);
-    EXPECT_EQ(p1.fila(3), "MOVIMIENTO    │ (N)orte, (S)ur, (E)ste, (O)este, entrar, salir, subir y bajar.");
+    EXPECT_EQ(p1.fila(3), "MOVIMIENTO    │ (N)orte, (S)ur, (E)ste, (O)este, entrar, salir, subir, y bajar.");
     EXPECT_EQ(p1.color(1, 3), 3);
     EXPECT_EQ(p1.color(17, 3), 12);
     EXPECT_EQ(p1.fila(23), "LISTA         │ En las tiendas podrás ver lo que tienen en venta.");

@@ -93,7 +93,7 @@ pane | grep -qF "El Poder de la Zelmarion" || fail "con /P falta el rótulo"
 antes=$(pane | sed -n '4,22p')
 t send-keys -t s "ayuda" Enter
 wait_for "(AYUDA 1/2)" 5 || exit 1
-[ "$(row 3)" = "MOVIMIENTO    │ (N)orte, (S)ur, (E)ste, (O)este, entrar, salir, subir y bajar." ] || fail "ayuda, fila 3"
+[ "$(row 3)" = "MOVIMIENTO    │ (N)orte, (S)ur, (E)ste, (O)este, entrar, salir, subir, y bajar." ] || fail "ayuda, fila 3"
 [ "$(row 24)" = "$(printf '%14s│' '')" ] || fail "ayuda, barra en la fila 24"
 t send-keys -t s "x"
 wait_for "(AYUDA 2/2)" 5 || exit 1
