@@ -6,9 +6,9 @@
 #include "characters/combat.hpp"
 #include "characters/hero.hpp"
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "characters/stones.hpp"
 #include "screen/text_output.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {

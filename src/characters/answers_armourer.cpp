@@ -2,9 +2,9 @@
 // the innkeeper's gossip gives away, which he pays more and more to keep.
 #include "characters/answers.hpp"
 #include "characters/hero.hpp"
-#include "characters/random.hpp"
 #include "world/flags.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/scoring.hpp"
 #include "world/scoring_table.hpp"
 #include "world/state.hpp"

@@ -3,10 +3,10 @@
 // his stories.
 #include "characters/answers.hpp"
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "characters/stones_turn.hpp"
 #include "world/flags.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/scoring.hpp"
 #include "world/scoring_table.hpp"
 #include "world/state.hpp"
@@ -43,7 +43,7 @@ constexpr ReglaCharla posadero[] = {
      }},
     {5, [](const Charla& c) { return c.contiene("cerveza"); },
      [](const Charla& c) {
-         if (lleva(ob::JARRA_CERVEZA)) return c.responde("¿A qué está rica? ¿Quieres que te sirva más?");
+         if (lleva(ob::JARRA_CERVEZA)) return c.responde("¿A que está rica? ¿Quieres que te sirva más?");
          return c.responde(
              "Nuestra cerveza es excelente. La traemos de la ciudad de Sran, donde la hacen como en ningún otro "
              "sitio.");
@@ -260,7 +260,7 @@ constexpr ReglaCharla brannok[] = {
      },
      [](const Charla& c) {
          return c.responde(
-             "Jugar a los ustortanos es muy sencillo. Se empiezan con 16 piedras y en cada jugada se pueden "
+             "Jugar a los ustortanos es muy sencillo. Se empieza con 16 piedras y en cada jugada se pueden "
              "quitar 1, 2, 3 ó 4. Gana quien retira la última piedra.");
      }},
     {22, [](const Charla& c) { return c.contiene("tu") && conv(c2::USTORTANOS) == c2::PARTIDA_EN_MESA; },

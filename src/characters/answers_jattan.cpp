@@ -2,8 +2,8 @@
 // soldier of the town's guard.
 #include "characters/answers.hpp"
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "world/flags.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {

@@ -35,10 +35,10 @@ void texto_y_pausa(std::string_view t) {
 
 // The octopus's place to carry the hero back to is a number slot a saved
 // game brings back as it was written: one that names no place leaves the
-// hero where he is rather than reading past the table.
+// hero where he is rather than reading past the table.  The place is
+// described by whoever ran the fight's round.
 void llevar_a(int loc) {
     if (loc >= 1 && loc < static_cast<int>(descripcion.size())) localidad() = static_cast<u8>(loc);
-    escribir_texto(descripcion[localidad()]);
 }
 
 }  // namespace
@@ -144,7 +144,7 @@ void mensaje_muerte(int t) {
             "desde las sombras, sale de su escondite y se abalanza sobre ti.");
         break;
     case ENCAPUCHADO_2:
-        texto_y_pausa("Oyes pasos detrás tuyo...");
+        texto_y_pausa("Oyes pasos detrás de ti...");
         texto_y_pausa(
             "Son los vecinos de Jattan, con el alcalde a la cabeza. Te dan las gracias por haber librado a la "
             "ciudad de esos seres, curan tus heridas y el alcalde te entrega una bolsa de monedas como "
@@ -199,7 +199,7 @@ void mensaje_muerte(int t) {
     case OGRO:
         texto_y_pausa(
             "La caverna entera empieza a temblar y grandes columnas de piedra se desploman a tu alrededor. "
-            "\"¡Corred, corred todos!\", gritas, y salís a toda prisa por la salida del sur.");
+            "\"¡Corred, corred todos!\", gritas, y huís a toda prisa por el pasillo del sur.");
         llevar_a(65);
         break;
     default: break;

@@ -5,10 +5,10 @@
 // conversation_jattan.cpp.
 #include "characters/conversation.hpp"
 
-#include "characters/random.hpp"
 #include "characters/speech.hpp"
 #include "world/flags.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/scoring.hpp"
 #include "world/scoring_table.hpp"
 

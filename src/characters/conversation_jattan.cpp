@@ -5,10 +5,10 @@
 #include "characters/combat.hpp"
 #include "characters/conversation.hpp"
 #include "characters/moviles.hpp"
-#include "characters/random.hpp"
 #include "input/words.hpp"
 #include "world/flags.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/rules.hpp"
 
 namespace tlv {
@@ -50,7 +50,6 @@ void posadero_habla(const Turno& t) {
             t.dice(
                 "El posadero dice: \"¡Hombre! Ya te has levantado. Espero que el señor haya dormido bien.\"");
         else if (t.aqui(BRANNOK))
-            // As he says it: the line ends without closing his words.
             t.dice(
                 "Brannok le dice al posadero: \"¡Mira! Por fin se levantó el que no me dejó dormir con sus "
                 "ronquidos. ¡Otra vez no le des la habitación al lado de la mía!");
@@ -114,7 +113,7 @@ constexpr Regla<Turno> brannok[] = {
      }},
     {3, [](const Turno&) { return conv(c2::INVITACION) == 0; },
      [](const Turno& t) {
-         t.dice("Brannok dice: \"¡Hey tú! ¡El esquifido! ¿Te apetece tomar una cerveza conmigo?\"");
+         t.dice("Brannok dice: \"¡Hey, tú! ¡El esquifido! ¿Te apetece tomar una cerveza conmigo?\"");
          conv(c2::INVITACION) = 1;
          return Fin::para;
      }},

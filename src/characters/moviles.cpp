@@ -5,7 +5,6 @@
 
 #include "characters/combat.hpp"
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "characters/stones_turn.hpp"
 #include "input/resolve.hpp"
 #include "input/words.hpp"
@@ -14,6 +13,7 @@
 #include "world/flags.hpp"
 #include "world/movement.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
@@ -32,8 +32,6 @@ constexpr const char* RETO_DEL_GUARDIA =
     "El guardia goblin saca un látigo de su cinturón y se abalanza sobre ti...";
 
 std::int32_t ahora() { return plat::reloj().segundos(); }
-
-bool contiene(std::string_view t, std::string_view p) { return t.find(p) != std::string_view::npos; }
 
 bool destino_prohibido(int i, int destino) {
     if (destino == 60 || destino == 66 || destino == 68) return true;
@@ -73,6 +71,8 @@ void escribir_sobre_la_linea(std::string_view texto, bool pausa) {
 
 void sobre_la_linea(const std::function<void()>& escribe) {
     if (por_lineas()) {
+        // On its own lines, also when it comes while the prompt waits.
+        if (plat::pantalla().wherex() != 1) plat::pantalla().putch(U'\n');
         escribe();
         return;
     }
@@ -199,7 +199,7 @@ void mostrar_moviles() {
             "partida a los ustortanos.");
 
     if (aqui == 18 && flag(fl::LADRONES) == fl::LADRONES_MUERTOS) escribir_texto("A tus pies, se encuentran los cuerpos sin vida de dos ladrones.");
-    if (aqui == 25 && movil(MENDIGO).pvida == 0) escribir_texto("Aquí hay está tirado el cadáver de un mendigo.");
+    if (aqui == 25 && movil(MENDIGO).pvida == 0) escribir_texto("Aquí está tirado el cadáver de un mendigo.");
     if (aqui == 38 && movil(SER_DEL_POZO).pvida == 0)
         escribir_texto("Tirado por el suelo, y con la boca en una horrible mueca de terror, hay un cadáver.");
     if (aqui == 41 && movil(ERMITANO).pvida == 0) escribir_texto("Aquí hay un muerto.");
@@ -271,7 +271,7 @@ int registra_movil(std::string_view palabras) {
         obliga_a_mover_movil(HOLTZ);
         break;
     case POSADERO: escribir_texto("El posadero grita: \"¡Quietorrr!\""); break;
-    case BRANNOK: escribir_texto("Brannok se aparta de ti y exclama: \"¡Ey tío! ¡A mi no me toques, vale!\""); break;
+    case BRANNOK: escribir_texto("Brannok se aparta de ti y exclama: \"¡Ey, tío! ¡A mí no me toques, vale!\""); break;
     case DINA:
         switch (numero_aleatorio(4)) {
         case 1: escribir_texto("Dina te grita: \"¡Guarro!\""); break;

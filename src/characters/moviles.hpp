@@ -1,6 +1,7 @@
 #pragma once
-// The characters: wandering on their schedule, the presence listing, and
-// examining or searching them.
+// The characters: wandering on their schedule (run by the shell's
+// heartbeat while the player types), the presence listing, and examining
+// or searching them.
 
 #include <functional>
 #include <string>

@@ -21,9 +21,9 @@ inline constexpr int SRINIK = 0, HOLTZ = 1, CERVATILLO = 2, POSADERO = 3, BRANNO
 inline constexpr std::array<std::string_view, 26> presencia_moviles = {
     "Srinik está aquí.",
     "Un leñador se encuentra aquí buscando un árbol para talar.",
-    "Un pequeño cervatillo se halla aqui, paciendo tranquilamente.",
+    "Un pequeño cervatillo se halla aquí, paciendo tranquilamente.",
     "Aquí está el posadero, esperando que pidas algo para servírtelo.",
-    "Brannok está aquí tomandose una cerveza.",
+    "Brannok está aquí tomándose una cerveza.",
     "El armero está aquí, intentando hacer un inventario de las armas y armaduras que tiene por vender.",
     "Un árbol guerrero se encuentra aquí... PELEANDO CONTIGO.",
     "Un montón de gente se arremolina a tu alrededor, pues contemplan el combate entre un indígena y tú.",

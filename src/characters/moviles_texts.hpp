@@ -120,7 +120,7 @@ inline constexpr std::array<std::string_view, 26> descr_moviles = {
     "carne asada.",
     // 22 guardia goblin
     "Es el guardián encargado de las celdas, un goblin gigantesco, de "
-    "cuello de toro y mirada estúpida, grande como un armario. "
+    "cuello de toro y mirada estúpida. "
     "Viste un jubón de cuero con los bolsillos abultados.",
     // 23 dina
     "Dina es una joven de Wina, de piel morena y ojos oscuros, a la "

@@ -10,12 +10,12 @@
 #include "characters/hero.hpp"
 #include "characters/moviles.hpp"
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "input/words.hpp"
 #include "screen/text_output.hpp"
 #include "world/flags.hpp"
 #include "world/objects.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/rules.hpp"
 #include "world/scoring.hpp"
 #include "world/scoring_table.hpp"
@@ -163,7 +163,7 @@ constexpr Comentario comentarios[] = {
      "Creo que ese líquido lo utilizan las gentes del bosque como fuente de luz.", 0},
     {pj::BRANNOK, ob::JARRA_CERVEZA, "¡Tómatela a mi salud!", 0},
     {pj::BRANNOK, ob::YELMO,
-     "¿A qué es hermoso? - y un instante después añade - Me alegro de que ahora te pertenezca.", 0},
+     "¿A que es hermoso? - y un instante después añade - Me alegro de que ahora te pertenezca.", 0},
     {pj::BRANNOK, ob::ESPADA_MUERTE, "Hmmm, parece una buena espada...", 0},
     {pj::BRANNOK, ob::ESPADON,
      "¡Wow! ¡Menuda espada, chaval! ¿Estás seguro de que podrás con ella?", 0},

@@ -133,7 +133,6 @@ int muestra(std::string& texto) {
 }
 
 void habla_con_gato() {
-    // As she says it: the line ends without closing her words.
     if (movil(pj::SRINIK).loc == CASA_DE_SRINIK)
         escribir_texto("Srinik te dice: \"Pero, ¿no ves que el pobre animal está muerto?");
     else

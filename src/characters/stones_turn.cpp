@@ -4,11 +4,11 @@
 
 #include "characters/moviles.hpp"
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "characters/stones.hpp"
 #include "platform/frontend.hpp"
 #include "screen/text_output.hpp"
 #include "world/flags.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {

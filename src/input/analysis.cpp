@@ -40,6 +40,6 @@ std::string texto_de_orden(std::string_view palabras) {
     return texto;
 }
 
-int parser(std::string& texto) { return analizar(editar_linea(), texto); }
+int parser(std::string& texto, const Latido& latido) { return analizar(editar_linea(latido), texto); }
 
 }  // namespace tlv

@@ -1,16 +1,9 @@
 #include "input/line_editor.hpp"
 
-#include <algorithm>
-
-#include "characters/combat.hpp"
-#include "characters/moviles.hpp"
 #include "platform/frontend.hpp"
 #include "platform/keyboard.hpp"
-#include "platform/terminal_frontend.hpp"
 #include "platform/utf8.hpp"
-#include "screen/status_bar.hpp"
 #include "screen/text_output.hpp"
-#include "world/state.hpp"
 
 namespace tlv {
 
@@ -33,7 +26,13 @@ void mostrar_prompt(bool salto) {
     con.cputs("TLV:>");
 }
 
-std::string terminar(std::u32string linea) {
+void a_la_historia(const std::string& linea) {
+    for (std::size_t i = LINEAS_HISTORIA - 1; i > 0; --i) g_historia[i] = g_historia[i - 1];
+    g_historia[0] = linea;
+}
+
+// Finishes the line; `para_la_historia` is what the history keeps of it.
+std::string terminar(std::u32string linea, const std::u32string* para_la_historia = nullptr) {
     if (!linea.empty() && linea.back() == U' ') linea.pop_back();
     auto& con = plat::pantalla();
     con.set_cursor(plat::Cursor::normal);
@@ -41,16 +40,52 @@ std::string terminar(std::u32string linea) {
     con.normvideo();
     con.clreol();
     std::string hecha = plat::codificar(linea);
-    for (std::size_t i = LINEAS_HISTORIA - 1; i > 0; --i) g_historia[i] = g_historia[i - 1];
-    g_historia[0] = hecha;
+    if (!para_la_historia)
+        a_la_historia(hecha);
+    else if (!para_la_historia->empty())
+        a_la_historia(plat::codificar(*para_la_historia));
     return hecha;
 }
 
-std::string editar_por_lineas() {
+// The sleep between two keys without a heartbeat: nothing is waited for
+// but the keys, and the clock is looked at now and then all the same.
+constexpr int ESPERA_SIN_LATIDO_MS = 60000;
+
+int espera(const Latido& latido) {
+    if (!latido) return ESPERA_SIN_LATIDO_MS;
+    const int ms = latido.ms_hasta_lo_proximo();
+    return ms < 0 ? 0 : ms;
+}
+
+// A line read whole has nothing typed to move out of the way: a block
+// written meanwhile goes where the output stands, and the prompt follows.
+class LineaPlana final : public LineaEnEspera {
+public:
+    void apartar() override { plat::pantalla().cputs(" (...) "); }
+    void retomar() override { mostrar_prompt(true); }
+};
+
+void prompt_tras_el_mundo() {
+    auto& con = plat::pantalla();
+    if (con.wherex() != 1) return;
+    con.textcolor(color::ROJO_CLARO);
+    con.cputs("TLV:>");
+}
+
+std::string editar_por_lineas(const Latido& latido) {
     auto& kb = plat::teclado();
     auto& con = plat::pantalla();
+    LineaPlana linea_plana;
+    // On a real clock the world does not wait for the line: what falls due
+    // meanwhile is written as it happens, and the prompt again after it.
+    const bool tiempo_real = latido && !plat::reloj().virtual_();
     mostrar_prompt(true);
     for (;;) {
+        if (tiempo_real)
+            while (!kb.esperar(espera(latido))) {
+                latido.atender(linea_plana);
+                prompt_tras_el_mundo();
+            }
         std::string leida = kb.leer_linea();
         std::u32string tecleada = plat::decodificar(leida);
         if (tecleada.size() > LARGO_LINEA) tecleada.resize(LARGO_LINEA);
@@ -65,48 +100,42 @@ std::string editar_por_lineas() {
         // An empty line stands for a second of waiting at the prompt.
         con.putch(U'\n');
         plat::reloj().avanzar(1000);
-        actividad_del_mundo(linea, 0);
-        if (con.wherex() == 1) {
-            con.textcolor(color::ROJO_CLARO);
-            con.cputs("TLV:>");
-        }
+        if (latido) latido.atender(linea_plana);
+        prompt_tras_el_mundo();
     }
 }
 
-// Every scheduled event (a character's move, a combat round, the stones
-// opponent's move) falls due on a whole second of the calendar clock, so
-// the wait sleeps until just past the first one due unless a key comes
-// first.  A minute at most, so that a clock set forward is caught up with.
-int ms_hasta_el_proximo_segundo() {
-    plat::Hora h = plat::reloj().hora();
-    return 1000 - h.centesimas * 10 + 5;
-}
-
-constexpr int ESPERA_MAXIMA = 60;
-
-int ms_hasta_el_proximo_suceso() {
-    std::int64_t s = segundos_hasta_proximo_movimiento();
-    if (g.combate != 0) s = std::min<std::int64_t>(s, std::int64_t{g.pasalto} - plat::reloj().segundos());
-    s = std::clamp<std::int64_t>(s, 1, ESPERA_MAXIMA);
-    return static_cast<int>(s - 1) * 1000 + ms_hasta_el_proximo_segundo();
-}
-
-class Editor {
+class Editor final : public LineaEnEspera {
 public:
-    Editor() : con_(plat::pantalla()) {}
+    explicit Editor(const Latido& latido) : con_(plat::pantalla()), latido_(latido) {}
 
     std::string editar() {
         auto& kb = plat::teclado();
+        // Here Ctrl-C is a key: it asks whether to end the game.
+        plat::CtrlCComoTecla ctrl_c(kb);
         mostrar_prompt(true);
         con_.set_cursor(plat::Cursor::normal);
         for (;;) {
             plat::frontend().presentar();
-            if (kb.esperar(ms_hasta_el_proximo_suceso())) {
+            if (kb.esperar(espera(latido_))) {
                 int k = kb.getch();
-                if (k == 0 ? tecla_extendida(kb.getch()) : tecla(k)) return terminar(linea_);
+                if (k == 0 ? tecla_extendida(kb.getch()) : tecla(k))
+                    return terminar(linea_, interrumpida_ ? &a_medias_ : nullptr);
             }
-            actividad_del_mundo(linea_, cursor_);
+            if (latido_) latido_.atender(*this);
         }
+    }
+
+    // The round's mark follows the half-typed command, wherever the cursor
+    // was inside it, so that none of the typed text is covered.
+    void apartar() override {
+        con_.gotoxy(COLUMNA_LINEA + static_cast<int>(linea_.size()), fila());
+        con_.cputs(" (...) ");
+    }
+    void retomar() override {
+        mostrar_prompt(true);
+        con_.cputs(plat::codificar(linea_));
+        ir_a(cursor_);
     }
 
 private:
@@ -211,7 +240,10 @@ private:
             return false;
         case plat::TECLA_CTRL_C:
             // Breaking off at the prompt asks whether to end the game, as
-            // the command FIN does, instead of killing it.
+            // the command FIN does, instead of killing it; the half-typed
+            // line is kept in the history, where Up brings it back.
+            a_medias_ = linea_;
+            interrumpida_ = true;
             mostrar_nueva(U"fin");
             return true;
         default:
@@ -236,35 +268,16 @@ private:
     }
 
     plat::Console& con_;
+    const Latido& latido_;
     std::u32string linea_;
     std::size_t cursor_ = 0;
     std::size_t indice_ = 0;
     bool insertar_ = false;
+    bool interrumpida_ = false;
+    std::u32string a_medias_;
 };
 
 }  // namespace
-
-void actividad_del_mundo(const std::u32string& linea, std::size_t cursor) {
-    aplazar_horarios(plat::frontend().tomar_segundos_retenidos());
-    movimientos();
-    if (g.combate == 0) return;
-    std::int32_t ahora = plat::reloj().segundos();
-    if (ahora < g.pasalto) return;
-    if (g.modo_tranquilo && !g.preparadoSiguienteAsalto) return;
-    auto& con = plat::pantalla();
-    bool teclas = !plat::teclado().por_lineas();
-    // The round's mark follows the half-typed command, wherever the cursor
-    // was inside it, so that none of the typed text is covered.
-    if (teclas) con.gotoxy(COLUMNA_LINEA + static_cast<int>(linea.size()), con.wherey());
-    con.cputs(" (...) ");
-    asalto();
-    g.pasalto = ahora + 3;
-    if (!g.no_status_line) dibujar_barra_de_estado();
-    mostrar_prompt(true);
-    con.cputs(plat::codificar(linea));
-    if (teclas) con.gotoxy(COLUMNA_LINEA + static_cast<int>(cursor), con.wherey());
-    g.preparadoSiguienteAsalto = 0;
-}
 
 char32_t caracter_guardado(char32_t c) {
     switch (c) {
@@ -282,9 +295,9 @@ const std::array<std::string, LINEAS_HISTORIA>& historia() { return g_historia; 
 
 void reiniciar_historia() { g_historia.fill("Talvino"); }
 
-std::string editar_linea() {
-    if (plat::teclado().por_lineas()) return editar_por_lineas();
-    Editor e;
+std::string editar_linea(const Latido& latido) {
+    if (plat::teclado().por_lineas()) return editar_por_lineas(latido);
+    Editor e(latido);
     return e.editar();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// The prompt "TLV:>" and the editing of one command line, with the world
-// going on (characters moving, combat rounds) while the player thinks.
+// The prompt "TLV:>" and the editing of one command line.  The world goes
+// on while the player thinks (characters moving, combat rounds), but the
+// editor knows nothing of it: the turn loop hands it a heartbeat to call
+// while a key (or, in plain mode on a real clock, a line) is awaited.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,8 +14,34 @@ namespace tlv {
 inline constexpr std::size_t LARGO_LINEA = 73;
 inline constexpr std::size_t LINEAS_HISTORIA = 10;
 
-// Shows the prompt, edits a line until Return and returns it finished.
-std::string editar_linea();
+// The line being edited, as the heartbeat sees it.  Work that writes a
+// block of its own while the line waits (a combat round) calls apartar()
+// first, which puts the mark " (...) " after the typed text, and retomar()
+// after, which shows the prompt and the typed text again below the block
+// with the cursor where it was.
+class LineaEnEspera {
+public:
+    virtual void apartar() = 0;
+    virtual void retomar() = 0;
+
+protected:
+    ~LineaEnEspera() = default;
+};
+
+// The world's part in the wait.  `atender` does whatever has fallen due;
+// it is called after every key and whenever the wait wakes.
+// `ms_hasta_lo_proximo` says when the next thing falls due: the wait
+// sleeps until then unless a key comes first.
+struct Latido {
+    std::function<void(LineaEnEspera&)> atender;
+    std::function<int()> ms_hasta_lo_proximo;
+    explicit operator bool() const { return atender && ms_hasta_lo_proximo; }
+};
+
+// Shows the prompt, edits a line until Return and returns it finished,
+// with the heartbeat going on meanwhile (none: nothing happens while the
+// player types).
+std::string editar_linea(const Latido& latido = {});
 
 // Turns a typed character into what the line stores: plain vowels for
 // á é í ó ú ö and a blank for a tab.
@@ -28,10 +57,5 @@ inline constexpr std::array<std::string_view, 10> textos_teclas_funcion = {
 const std::array<std::string, LINEAS_HISTORIA>& historia();
 // Puts every slot back to "Talvino" (for tests).
 void reiniciar_historia();
-
-// What happens in the world on one pass of the prompt's wait: characters
-// move and, during a fight, a round fires when it is due.  The line and the
-// cursor position are those being edited, shown again after a round.
-void actividad_del_mundo(const std::u32string& linea, std::size_t cursor);
 
 }  // namespace tlv

@@ -1,19 +1,18 @@
 #include "input/resolve.hpp"
 
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "input/actions.hpp"
+#include "input/words.hpp"
 #include "screen/text_output.hpp"
 #include "world/flags.hpp"
 #include "world/objects.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
 
 namespace {
-bool contiene(std::string_view t, std::string_view p) { return t.find(p) != std::string_view::npos; }
-
 constexpr int NADA = 100;
 constexpr u8 ESCENARIO = 49;
 }  // namespace
@@ -88,14 +87,14 @@ int dest_defecto(int accion, std::string&) {
 
     if (localidad() == 71 && flag(fl::DINA) == fl::DINA_CAUTIVA) {
         switch (numero_aleatorio(4)) {
-            case 1: escribir_texto("Dina te anima: \"¡Venga Talvino, sácanos de aquí!\""); break;
+            case 1: escribir_texto("Dina te anima: \"¡Venga, Talvino, sácanos de aquí!\""); break;
             case 2:
-                escribir_texto("Una de las personas encarceladas (que no conoces) dice: \"¡Venga chico!\"");
+                escribir_texto("Una de las personas encarceladas (que no conoces) dice: \"¡Venga, chico!\"");
                 break;
             case 3:
-                escribir_texto("Tras las celdas una mujer de mediana de edad te dice: \"¡Habla menos y sácanos ya!\"");
+                escribir_texto("Tras las celdas una mujer de mediana edad te dice: \"¡Habla menos y sácanos ya!\"");
                 break;
-            default: escribir_texto("Dina te dice: \"Dáte prisa, no vaya a ser que llegue el ogro\"."); break;
+            default: escribir_texto("Dina te dice: \"Date prisa, no vaya a ser que llegue el ogro\"."); break;
         }
         return 0;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Small helpers for Spanish words: splitting a command, cutting attached
 // pronouns and leading articles, plurals and articles for built sentences,
-// substring search and cleaning of file names.  They work on UTF-8 text
+// substring search (`contiene`, the one every rule uses) and cleaning of
+// file names.  They work on UTF-8 text
 // byte by byte; only unaccented lower-case letters take part in the rules.
 
 #include <cstdint>
@@ -17,6 +18,11 @@ void dividir(std::string_view linea, std::string& verbo, std::string& resto);
 // 1-based position of the first occurrence of the pattern, 0 if none; an
 // empty pattern gives 1.
 std::uint16_t busca(std::string_view texto, std::string_view patron);
+// True when the pattern occurs anywhere in the text: the test every rule
+// makes of a command text.
+inline bool contiene(std::string_view texto, std::string_view patron) {
+    return texto.find(patron) != std::string_view::npos;
+}
 
 // Removes count bytes from the 0-based start; out-of-range requests are
 // clipped to the text.

@@ -4,8 +4,8 @@
 
 #include "characters/hero.hpp"
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "world/objects.hpp"
+#include "world/random.hpp"
 
 namespace tlv {
 

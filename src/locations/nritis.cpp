@@ -168,7 +168,7 @@ constexpr ReglaLugar loc_34[] = {
      [](const Lugar& c) {
          return c.responde(
              "Buscas las llaves de las que habla la concha, pero no las ves por ningún lado. Deben de estar "
-             "escondidas en un lugar tan evidente, que se te escapa donde pueden hallarse.");
+             "escondidas en un lugar tan evidente, que se te escapa dónde pueden hallarse.");
      }},
     {5, [](const Lugar& c) { return c.es(ac::EXAMINA) && c.nombra(ob::FRASCO_FLARIX) && codigo(ob::FRASCO_FLARIX) != FUERA_DE_JUEGO; },
      [](const Lugar& c) {
@@ -313,7 +313,7 @@ constexpr std::string_view MENSAJE_DE_LA_CONCHA =
     "todos es mi vara mágica. No te dejes engañar por su aspecto: los demás no son más que "
     "leña. Tómala, es mi regalo, y con el tiempo aprenderás a despertar su poder.\n"
     "Tengo que pedirte, además, un favor. Mi libro de conjuros, donde guardé todo lo que aprendí en mi larga "
-    "vida, no debe perderse. Está escondido en la guarida del Ogro alado, al norte de aquí: en la sala del "
+    "vida, no debe perderse. Está escondido en la guarida del ogro alado, al norte de aquí: en la sala del "
     "tesoro hay una caja plateada, y dentro de ella está el libro. La caja sólo se abre con unas llaves que "
     "dejé escondidas en algún lugar de esta casa. Encuéntralas, recupera mi libro y ponlo en buenas manos. "
     "Confío en ti, no me defraudes.\"\n"

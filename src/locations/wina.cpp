@@ -265,7 +265,7 @@ constexpr std::string_view PAJARO_MENSAJE =
     "[TÚ]     Sí, soy yo. Pero... ¿cómo sabes mi nombre?\n"
     "[PÁJARO] ¡Por fin! Llevo días esperándote encima de esa chimenea, y no sabes lo que sopla el viento "
     "ahí arriba. Me envía Srinik: tuvo que marcharse a toda prisa y me pidió que te llevara con ella en "
-    "cuanto volvieras. Pero antes dime una cosa, ¿has traído el libro de Flarix?";
+    "cuanto volvieras. Pero antes dime una cosa: ¿has traído el libro de Flarix?";
 constexpr std::string_view PAJARO_CON_LIBRO =
     "[TÚ]     Sí, costó un poco encontrarlo, pero lo conseguí.\n"
     "[PÁJARO] Estupendo. ¡Buen trabajo! Ahora debemos partir. Si quieres venir, acompáñame, Talvino.";
@@ -278,7 +278,7 @@ constexpr std::string_view PAJARO_FINAL =
     "bosque, por sendas que nunca habías visto. Al caer la noche llegáis a una cabaña "
     "escondida entre las raíces de un árbol gigantesco, y en la puerta te espera Srinik con una sonrisa. "
     "Esa misma noche te conviertes en su aprendiz, y pronto descubres que la magia es mucho más difícil, "
-    "y mucho más peligrosa, de lo que contaban las historias de la posada. Pero esa es otra historia.";
+    "y mucho más peligrosa, de lo que contaban los viajeros en la posada. Pero esa es otra historia.";
 constexpr std::string_view PAJARO_NO_SE_FIA =
     "[TÚ]      No, no me fío.\n"
     "[PÁJARO] ¡Pues yo tengo prisa! ¡Adiós!";

@@ -26,8 +26,14 @@ inline constexpr int ESCAPE = 27;
 inline constexpr int BACKSPACE = 8;
 }  // namespace tecla
 
+// The key Ctrl-C gives (its control code), also what an outside SIGINT
+// becomes.  At the prompt it is a key, which asks the question of FIN; at
+// every other wait for a key it ends the program at once (SALIDA_CTRL_C).
+inline constexpr int TECLA_CTRL_C = 3;
+
 // Thrown by any read once the input has ended; the program then closes
-// what it has open and leaves with status 0.
+// what it has open and leaves with status 0.  (The other ways out are in
+// platform/exit.hpp.)
 struct FinDeEntrada : std::runtime_error {
     FinDeEntrada() : std::runtime_error("fin de la entrada") {}
 };
@@ -53,6 +59,32 @@ public:
     // True when what is read should be written after the prompt, so that
     // the output reads as a session (input that is not a terminal).
     virtual bool eco_de_lineas() const { return false; }
+
+    // While set (the prompt), getch() hands Ctrl-C out as a key.
+    void ctrl_c_como_tecla(bool si) { ctrl_c_como_tecla_ = si; }
+    bool ctrl_c_es_tecla() const { return ctrl_c_como_tecla_; }
+
+protected:
+    // What getch() hands out, through here: Ctrl-C ends the program unless
+    // it is taken as a key.  The scan code after a 0 is never Ctrl-C.
+    int entregar(int k);
+
+private:
+    bool ctrl_c_como_tecla_ = false;
+    bool tras_cero_ = false;
+};
+
+// Ctrl-C is a key for as long as this lives.
+class CtrlCComoTecla {
+public:
+    explicit CtrlCComoTecla(Keyboard& k) : k_(k), antes_(k.ctrl_c_es_tecla()) { k_.ctrl_c_como_tecla(true); }
+    ~CtrlCComoTecla() { k_.ctrl_c_como_tecla(antes_); }
+    CtrlCComoTecla(const CtrlCComoTecla&) = delete;
+    CtrlCComoTecla& operator=(const CtrlCComoTecla&) = delete;
+
+private:
+    Keyboard& k_;
+    bool antes_;
 };
 
 }  // namespace plat

@@ -22,7 +22,7 @@ int MemoryKeyboard::getch() {
         if (auto* k = std::get_if<int>(&cola_.front())) {
             int v = *k;
             cola_.pop_front();
-            return v;
+            return entregar(v);
         }
         // A blocking read lets a queued pause go by whole.
         clock_.avanzar(std::get<Pausa>(cola_.front()).ms);

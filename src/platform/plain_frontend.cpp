@@ -1,12 +1,28 @@
 #include "platform/plain_frontend.hpp"
 
+#include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
+#include "platform/exit.hpp"
 #include "platform/utf8.hpp"
 
 namespace plat {
+
+namespace {
+
+volatile std::sig_atomic_t g_senal = 0;
+
+void al_recibir_senal(int s) { g_senal = s; }
+
+void atender_senal() {
+    if (g_senal) salir(salida_por_senal(g_senal));
+}
+
+}  // namespace
 
 void LineasDeConsola::terminar_linea() {
     blancos_.clear();
@@ -71,9 +87,23 @@ int PlainKeyboard::getch() {
     return static_cast<int>(s[0]);
 }
 
+bool PlainKeyboard::esperar(int milisegundos) {
+    if (fin_) return true;
+    if (antes_de_leer_) antes_de_leer_();
+    atender_senal();
+    pollfd p{fileno(in_), POLLIN, 0};
+    const int n = ::poll(&p, 1, milisegundos < 0 ? -1 : milisegundos);
+    if (n < 0) {
+        if (errno == EINTR) atender_senal();
+        return false;
+    }
+    return n > 0;
+}
+
 std::string PlainKeyboard::leer_linea() {
     if (fin_) throw FinDeEntrada();
     if (antes_de_leer_) antes_de_leer_();
+    atender_senal();
     // One byte at a time, straight from the descriptor: nothing past the
     // line is taken from the input, so a program run with SISTEMA, or a new
     // run of the game, reads on exactly where this line ends.
@@ -83,7 +113,10 @@ std::string PlainKeyboard::leer_linea() {
     for (;;) {
         char c;
         ssize_t n = ::read(fd, &c, 1);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR) {
+            atender_senal();
+            continue;
+        }
         if (n <= 0) break;
         alguno = true;
         if (c == '\n') break;
@@ -102,6 +135,18 @@ PlainFrontend::PlainFrontend(std::FILE* in, std::FILE* out)
       lineas_([out](const std::string& s) { std::fwrite(s.data(), 1, s.size(), out); }),
       teclado_(in, [out] { std::fflush(out); }, !isatty(fileno(in))) {
     console_.set_observer(&lineas_);
+}
+
+void PlainFrontend::vigilar_senales() {
+    struct sigaction sa {};
+    sa.sa_handler = al_recibir_senal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = 0;  // a read under way is broken off, not resumed
+    for (int s : {SIGTERM, SIGHUP, SIGINT}) sigaction(s, &sa, nullptr);
+}
+
+void PlainFrontend::reanudar() {
+    if (g_senal == SIGINT) g_senal = 0;
 }
 
 void PlainFrontend::terminar() {

@@ -40,7 +40,9 @@ public:
         : in_(in), antes_de_leer_(std::move(antes_de_leer)), eco_(eco) {}
     bool kbhit() override { return false; }
     int getch() override;
-    bool esperar(int) override { return true; }
+    // Sleeps until input is there to be read (or the input has ended) or
+    // the time is up; true when a read would not wait.
+    bool esperar(int milisegundos) override;
     bool por_lineas() const override { return true; }
     std::string leer_linea() override;
     bool eco_de_lineas() const override { return eco_; }
@@ -56,6 +58,12 @@ private:
 class PlainFrontend final : public Frontend {
 public:
     PlainFrontend(std::FILE* in, std::FILE* out);
+    // SIGTERM, SIGHUP and SIGINT end the game at the next read (or at once,
+    // while one waits) with 128 + the signal, so that what is open is
+    // closed first.  A SIGINT meant for a program run with SISTEMA is not
+    // the game's.  For the program's own front end only.
+    void vigilar_senales();
+    void reanudar() override;
     Keyboard& keyboard() override { return teclado_; }
     bool plano() const override { return true; }
     void presentar() override { std::fflush(out_); }

@@ -1,5 +1,6 @@
 #include "platform/terminal_frontend.hpp"
 
+#include "platform/exit.hpp"
 #include "platform/palette.hpp"
 #include "platform/utf8.hpp"
 
@@ -37,7 +38,7 @@ namespace {
 
 // Signals only leave a mark and a byte in the pipe; the wait for keys sees
 // the byte, wakes up and acts on the marks outside the handler.
-volatile std::sig_atomic_t g_fin = 0;       // SIGTERM, SIGHUP
+volatile std::sig_atomic_t g_fin = 0;       // SIGTERM or SIGHUP: its number
 volatile std::sig_atomic_t g_interrupcion = 0;  // SIGINT
 volatile std::sig_atomic_t g_ventana = 0;   // SIGWINCH
 int g_tubo[2] = {-1, -1};
@@ -49,7 +50,7 @@ void al_recibir_senal(int s) {
     else if (s == SIGWINCH)
         g_ventana = 1;
     else
-        g_fin = 1;
+        g_fin = s;
     if (g_tubo[1] >= 0) {
         char c = 1;
         ssize_t r = ::write(g_tubo[1], &c, 1);
@@ -207,7 +208,7 @@ public:
         while (t_.cola.empty()) t_.leer(-1);
         int k = t_.cola.front();
         t_.cola.pop_front();
-        return k;
+        return entregar(k);
     }
     bool esperar(int ms) override {
         if (t_.cola.empty()) t_.leer(ms);
@@ -259,7 +260,8 @@ bool TerminalFrontend::iniciar(std::string& error) {
         endwin();
         delscreen(pantalla_);
         pantalla_ = nullptr;
-        error = "este terminal no puede situar el cursor (revisa la variable TERM, o juega con --plain)";
+        // Two lines, each within 80 columns with the program's name before.
+        error = "este terminal no puede situar el cursor.\nRevisa la variable TERM, o juega con --plain.";
         return false;
     }
     activo_ = true;
@@ -406,11 +408,11 @@ void TerminalFrontend::atender_senales() {
         while (::read(g_tubo[0], buf, sizeof buf) > 0) {
         }
     }
-    if (g_fin) throw FinDeEntrada();
+    if (g_fin) salir(salida_por_senal(g_fin));
     if (g_ventana) atender_ventana();
     if (g_interrupcion) {
         g_interrupcion = 0;
-        if (pequena_) throw FinDeEntrada();
+        if (pequena_) salir(SALIDA_CTRL_C);
         cola.push_back(TECLA_CTRL_C);
     }
 }
@@ -489,7 +491,7 @@ void TerminalFrontend::recoger_teclas() {
         if (pequena_) {
             // The game is held until the window grows; Ctrl-C still lets
             // the player leave, since no question can be shown.
-            if (r == OK && w == 3) throw FinDeEntrada();
+            if (r == OK && w == TECLA_CTRL_C) salir(SALIDA_CTRL_C);
             continue;
         }
         leidas.emplace_back(r, w);

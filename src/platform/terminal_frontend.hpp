@@ -4,8 +4,8 @@
 //
 // The terminal is read in raw mode, so Ctrl-C arrives as a key (TECLA_CTRL_C)
 // instead of killing the game; an outside SIGINT is turned into the same
-// key.  SIGTERM and SIGHUP end the game through FinDeEntrada at the next
-// read, with the terminal given back in its normal state.  A window of 24
+// key.  SIGTERM and SIGHUP end the game at the next read with 128 + the
+// signal, the terminal given back in its normal state.  A window of 24
 // rows shows the 80 x 25 screen without its least useful row; a smaller one
 // shows a request for a larger one and the game waits until it grows.
 // Ctrl-L paints the screen again.
@@ -16,10 +16,6 @@
 #include "platform/frontend.hpp"
 
 namespace plat {
-
-// The key Ctrl-C gives (its control code); the prompt turns it into the
-// question of the command FIN.
-inline constexpr int TECLA_CTRL_C = 3;
 
 // The smallest window the game is shown in.
 inline constexpr int FILAS_MINIMAS = 24;

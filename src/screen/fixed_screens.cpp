@@ -1,10 +1,10 @@
 #include "screen/fixed_screens.hpp"
 
+#include "platform/exit.hpp"
 #include "platform/frontend.hpp"
 #include "screen/display.hpp"
 #include "screen/screen_texts.hpp"
 #include "screen/text_output.hpp"
-#include "shell/exit.hpp"
 
 namespace tlv {
 
@@ -62,7 +62,7 @@ void mostrar_final() {
     linea(11, "   Talvino Parte I: El Poder de la Zelmarion\n");
     linea(11, "   Versión " + version_con_fecha() + "\n\n");
     linea(3, "Si encuentras algún error, si tienes alguna sugerencia o si simplemente quieres\n");
-    linea(3, "comentar algo, al autor agradecería que te pusieras en contacto con él.");
+    linea(3, "comentar algo, el autor agradecería que te pusieras en contacto con él.");
     // The line feeds push the farewell up the screen on the terminal;
     // plain output would only get a run of empty lines.
     if (!plat::frontend().plano())
@@ -83,7 +83,7 @@ void error_fatal() {
     plat::pantalla().normvideo();
     plat::frontend().presentar();
     plat::frontend().conservar_pantalla_al_salir();
-    salir(255);
+    plat::salir(plat::SALIDA_FATAL);
 }
 
 }  // namespace tlv

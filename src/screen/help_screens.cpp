@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "characters/random.hpp"
 #include "platform/frontend.hpp"
 #include "platform/utf8.hpp"
 #include "screen/fixed_screens.hpp"
 #include "screen/screen_texts.hpp"
 #include "screen/text_output.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {

@@ -66,7 +66,7 @@ inline constexpr std::array<std::string_view, 76> nombres_localidades = {
     "Camino Viejo",
     "Camino Viejo",
     "Desvío",
-    "Camino de Lan-Sran",
+    "Camino de Lan Sran",
     "Entrada a la caverna",
     "Estancia circular",
     "Laberinto de Corredores",

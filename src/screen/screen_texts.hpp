@@ -13,7 +13,7 @@ inline constexpr std::string_view linea_grupo_titulo = "por Sol-Vandera 1998";
 
 // The epigraph: ten lines of verse, rows 6 to 9 and 11 to 16.
 inline constexpr std::array<std::string_view, 10> epigrafe_versos = {
-    "Cuando el ala negra cubra el cielo de Wina",
+    "Cuando el ala de plata cubra el cielo de Wina",
     "y el llanto de una doncella despierte al valle,",
     "un muchacho sin nombre tomará el camino",
     "que ningún viejo se atreve ya a recordar.",
@@ -34,7 +34,7 @@ inline constexpr std::string_view texto_ocioso =
     "  "
     "¡Bienvenido a Las Aventuras de Talvino! Antes que nada, gracias por haber llegado hasta aquí. "
     "Este juego no habría sido posible sin la ayuda de mucha gente: los testeadores, que se "
-    "perdieron una y otra vez por los bosques de Wina y volvieron cada vez con una lista de errores "
+    "perdieron una y otra vez por el bosque y volvieron cada vez con una lista de errores "
     "más larga; los amigos que prestaron su ordenador cuando el nuestro decidió morir una semana "
     "antes de terminar; y todos los que, sin saber muy bien qué era una aventura conversacional, nos "
     "escucharon hablar de ogros, ratones y espadas durante meses sin perder la paciencia. A todos "
@@ -62,12 +62,12 @@ inline constexpr std::string_view texto_ocioso =
     "contestamos que tuviera paciencia. Hoy es uno de los momentos favoritos de quienes han jugado, "
     "así que esperamos que tú también lo disfrutes cuando llegue. Hubo también noches enteras "
     "dedicadas a pelearse con el juego de las piedras de la posada, a decidir cuántas monedas debía "
-    "costar una espada o a discutir si el posadero debía ser amable o gruñón. Ganó amable, por "
+    "costar una espada o a discutir si el posadero debía ser amable o gruñón. Ganó «amable», por "
     "muy poco. Y hubo un día, que todavía recordamos con horror, en que un disco estropeado se llevó "
     "por delante dos semanas de trabajo y tuvimos que reescribir de memoria todas las conversaciones "
     "de Srinik. Otra anécdota: el nombre de la Zelmarion salió de un juego de palabras que ya nadie "
     "recuerda, escrito en una servilleta de la cafetería donde nos reuníamos los sábados. La "
-    "servilleta se perdió, pero el nombre se quedó. Lo mismo pasó con el mapa del mundo, que estuvo "
+    "servilleta se perdió, pero el nombre se quedó. Algo parecido pasó con el mapa del mundo, que estuvo "
     "meses dibujado a lápiz en el reverso de un calendario y que hubo que pasar a limpio cuando "
     "nadie podía distinguir el bosque del lago. Aún hay quien jura que el Camino Viejo tenía una "
     "curva más que no llegó a la versión final, y quien asegura que el ogro era verde. Si alguna vez "
@@ -91,21 +91,21 @@ inline constexpr std::string_view linea_credito_inicio = "Una aventura conversac
 inline constexpr std::string_view texto_historia =
     "   Naciste en Wina, una aldea de casas bajas y tejados de paja cerca de la Roja Llanura, donde "
     "los días se parecen tanto unos a otros que los ancianos los cuentan por cosechas y no por años. "
-    "Tu padre, el herrero de la aldea, murió siendo tú un muchacho, y fue el posadero quien "
+    "Tu padre, el herrero de la aldea, murió siendo tú un muchacho, y fue el posadero de Wina quien "
     "te enseñó a partir leña, a cuidar del "
     "fuego y a escuchar las historias de los viajeros que pasaban por la posada camino "
     "de Jattan.\n"
     "   De aquellas historias aprendiste más que de cualquier maestro. Hablaban de magos que "
     "habitaban torres de cristal, de tribus que vivían en lo más hondo del bosque, de grutas por "
-    "donde corrían ríos sin luz y de una espada antigua, la Zelmarion, que según decían había sido "
-    "forjada para un héroe que nunca llegó a nacer. Tú escuchabas en silencio, sentado junto a la "
-    "chimenea, y soñabas con caminos que jamás pensaste recorrer.\n"
+    "donde corrían ríos sin luz y de una espada antigua, la Zelmarion, forjada, según decían, por "
+    "el archimago Flarix para un héroe que nunca llegó a nacer. Tú escuchabas en silencio junto "
+    "a la chimenea y soñabas con caminos que jamás pensaste recorrer.\n"
     "   Pero en Wina había algo que te importaba más que todas las leyendas juntas: Dina. Crecisteis "
     "juntos, corriendo entre los árboles y bañándoos en el río cuando el verano apretaba. Con los "
     "años la amistad se convirtió en otra cosa, algo que ninguno de los dos se atrevía a nombrar, "
     "aunque toda la aldea lo sabía y sonreía al veros pasar.\n"
-    "   Una noche sin luna, un rugido despertó a la aldea entera. Una sombra enorme, con unas alas de "
-    "cuero que tapaban las estrellas, descendió sobre la casa de Dina. Era un ogro alado, una "
+    "   Una noche sin luna, un rugido despertó a la aldea entera. Una sombra enorme, con unas alas "
+    "plateadas que tapaban las estrellas, descendió sobre la casa de Dina. Era un ogro alado, una "
     "criatura que nadie en Wina había visto fuera de los cuentos. Cuando los hombres salieron con "
     "antorchas y horcas, ya era tarde: el monstruo se alejaba hacia el norte llevando a Dina entre "
     "sus garras, y sus gritos se perdieron en la oscuridad.\n"
@@ -153,8 +153,10 @@ inline constexpr std::array<std::string_view, 5> escena_raton = {
     "abajo. Todo da vueltas a tu alrededor y, cuando por fin se detiene, el mundo se ha vuelto "
     "enorme: estás encogido en el suelo, cubierto de pelo, con una cola larga y unos bigotes que "
     "tiemblan. Frente a ti, tu propio cuerpo te mira desde lo alto con una sonrisa que no es la "
-    "tuya. Antes de que puedas huir, te agarra, te mete en una jaula de mimbre y la cierra. Luego da "
-    "un par de pasos vacilantes y se desploma en el suelo como un saco.",
+    "tuya. Antes de que puedas huir, te agarra y te mete en tu propia mochila. A oscuras, zarandeado "
+    "a cada paso, notas que te llevan lejos de allí. Cuando por fin la mochila se abre, estás en una "
+    "casa desconocida, y unas manos que son las tuyas te encierran en una jaula de mimbre. Luego tu "
+    "cuerpo da un par de pasos vacilantes y se desploma en el suelo como un saco.",
     "Pasan los días. Desde la jaula ves tu cuerpo tendido, respirando despacio, sin moverse. Nadie "
     "viene, y tú sobrevives royendo las migas que encuentras entre los barrotes. Al fin, una mañana, "
     "tu cuerpo se incorpora, se frota los ojos y se acerca a la jaula. \"Lo siento, muchacho\", "
@@ -171,10 +173,11 @@ inline constexpr std::array<std::string_view, 5> escena_raton = {
     "lanzar un hechizo de primer orden, el único capaz de devolverme mi forma, y el tuyo llegó a mi "
     "alcance. Te pido perdón por habértelo tomado prestado sin preguntar; créeme, no había otra "
     "manera.\" Srinik se levanta, rebusca en un cofre y vuelve con un anillo de plata entre los "
-    "dedos. \"Toma, es para ti. Este anillo se calienta cuando el peligro anda cerca; hazle caso y "
-    "quizá llegues a viejo. A cambio te pido un favor: el archimago Flarix guardaba un libro de "
-    "magia que Sator anda buscando. Si lo encuentras antes que él, tráemelo. Con ese libro podré "
-    "hacerle frente, y puede que también ayudarte a encontrar lo que tú buscas.\"",
+    "dedos. \"Toma, es para ti\", dice, y te lo pone en el dedo. \"Este anillo se calienta cuando el "
+    "peligro anda cerca; hazle caso y quizá llegues a viejo. A cambio te pido un favor: el archimago "
+    "Flarix guardaba un libro de magia, y el Concilio del Bien necesita estudiarlo para hacer frente "
+    "a Sator. Si lo encuentras, tráemelo. Y ándate con cuidado: Sator anda buscando una espada "
+    "antigua, y no le gusta que nadie se cruce en su camino.\"",
 };
 
 // The credits.
@@ -193,7 +196,7 @@ inline constexpr std::array<std::string_view, 9> creditos_testeadores = {
 };
 inline constexpr std::array<std::string_view, 2> creditos_agradecimientos = {
     "Srinik, por prestarnos su ratón",
-    "Flarix el archimago, por su biblioteca",
+    "Flarix, el archimago, por su biblioteca",
 };
 // Drawn so that the word between the slashes blinks.
 inline constexpr std::string_view creditos_gratis = "Este juego es /GRATIS/: cópialo y regálalo a quien quieras.";

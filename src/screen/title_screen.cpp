@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string>
 
-#include "characters/random.hpp"
 #include "platform/frontend.hpp"
 #include "platform/utf8.hpp"
 #include "screen/display.hpp"
 #include "screen/fixed_screens.hpp"
 #include "screen/screen_texts.hpp"
 #include "screen/text_output.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {

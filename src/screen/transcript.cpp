@@ -21,11 +21,11 @@ void en_pantalla(const std::string& s) { plat::pantalla().cputs(s); }
 
 void ini_script(std::string texto) {
     if (texto.empty()) {
-        en_pantalla("Sintaxis:SCRIPT + nombre_fichero.\n");
+        en_pantalla("Sintaxis: SCRIPT + nombre_fichero.\n");
         return;
     }
     if (eliminar_caracteres_raros(texto) == 0) {
-        en_pantalla("El nombre de fichero contiene carácteres incorrectos.\n");
+        en_pantalla("El nombre de fichero contiene caracteres incorrectos.\n");
         return;
     }
     std::string nombre = texto + ".SCR";
@@ -38,7 +38,7 @@ void ini_script(std::string texto) {
     plat::Hora h = plat::reloj().hora();
     plat::Fecha f = plat::reloj().fecha();
     script_escribir("\n" + SEPARADOR +
-                    formato("     EL Poder de la Zelmarion (Script File) %02d:%02d:%02d del día %02d/%02d/%04d\n",
+                    formato("     El Poder de la Zelmarion (Script File) %02d:%02d:%02d del día %02d/%02d/%04d\n",
                             h.horas, h.minutos, h.segundos, f.dia, f.mes, f.anio) +
                     SEPARADOR);
     en_pantalla("Ok.\n");

@@ -1,6 +1,5 @@
 #include "shell/default_replies.hpp"
 
-#include "characters/random.hpp"
 #include "input/actions.hpp"
 #include "input/resolve.hpp"
 #include "input/words.hpp"
@@ -8,13 +7,12 @@
 #include "screen/text_output.hpp"
 #include "world/objects.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
 
 namespace {
-
-bool contiene(std::string_view t, std::string_view p) { return t.find(p) != std::string_view::npos; }
 
 // The object named, within reach; -1 for none, -2 when the player has just
 // been asked which one.
@@ -167,7 +165,7 @@ bool respuesta_por_defecto(int accion, std::string& texto, bool vacio, std::stri
         case ac::CAGA:
             r = contiene(texto, "cagada") || contiene(texto, "mojon")
                     ? "No hace falta que especifiques lo que quieres cagar."
-                    : "¿De verdad que se te apetece hacer eso ahora?";
+                    : "¿De verdad que te apetece hacer eso ahora?";
             break;
         case ac::MEA:
             segun(vacio, r, "Deja tus necesidades fisiológicas para otro momento.",

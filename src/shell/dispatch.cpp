@@ -3,24 +3,23 @@
 #include "characters/combat.hpp"
 #include "characters/moviles_table.hpp"
 #include "characters/moviles.hpp"
-#include "characters/random.hpp"
 #include "characters/speech.hpp"
 #include "input/actions.hpp"
 #include "input/resolve.hpp"
+#include "input/words.hpp"
 #include "locations/trata.hpp"
 #include "screen/text_output.hpp"
 #include "shell/default_replies.hpp"
 #include "shell/meta_commands.hpp"
 #include "world/movement.hpp"
 #include "world/objects.hpp"
+#include "world/random.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
 
 namespace {
-
-bool contiene(std::string_view t, std::string_view p) { return t.find(p) != std::string_view::npos; }
 
 // Shouting for the woodcutter along the Old Road and in Jattan brings him
 // (or reminds the player he is already there).
@@ -113,7 +112,7 @@ void despachar(int accion, std::string& texto) {
             }
         } else if (accion == ac::IR) {
             respuesta = numero_aleatorio(2) == 1
-                            ? "Sólo puedes ir a una de las cuatro puntos cardinales básicos: norte, sur, este y oeste."
+                            ? "Sólo puedes ir a uno de los cuatro puntos cardinales básicos: norte, sur, este y oeste."
                             : "Indica a qué dirección (entre los cuatro puntos cardinales básicos) deseas ir: "
                               "norte, sur, este u oeste.";
         }

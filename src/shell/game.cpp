@@ -1,24 +1,27 @@
 #include "shell/game.hpp"
 
 #include "characters/moviles.hpp"
-#include "characters/random.hpp"
 #include "characters/reactions.hpp"
 #include "characters/speech.hpp"
 #include "input/actions.hpp"
 #include "input/analysis.hpp"
+#include "input/line_editor.hpp"
 #include "input/verbs.hpp"
+#include "input/words.hpp"
+#include "platform/exit.hpp"
 #include "screen/display.hpp"
 #include "screen/fixed_screens.hpp"
 #include "screen/status_bar.hpp"
 #include "screen/text_output.hpp"
 #include "shell/dispatch.hpp"
-#include "shell/exit.hpp"
+#include "shell/heartbeat.hpp"
 #include "world/events.hpp"
 #include "world/location_texts.hpp"
 #include "world/locations_table.hpp"
 #include "world/movement.hpp"
 #include "world/objects.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/saves.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
@@ -33,8 +36,6 @@ void aplicar_interruptores(const Opciones& o) {
     if (!o.barra) g.no_status_line = 1;
 }
 
-namespace {
-
 void describir_llegada() {
     if (!localizaciones_especiales()) escribir_texto(descripcion[localidad()]);
     salidas_inaccesibles();
@@ -46,14 +47,14 @@ void describir_llegada() {
     }
 }
 
+namespace {
+
 void aviso_de_puntos() {
     if (g.modo_notificativo && g.puntos_conseguidos != 0) {
         mostrar_incremento_de_puntos(g.puntos_conseguidos);
         g.puntos_conseguidos = 0;
     }
 }
-
-bool contiene(const std::string& t, const char* p) { return t.find(p) != std::string::npos; }
 
 }  // namespace
 
@@ -67,7 +68,7 @@ void turno() {
     if (!g.no_status_line) dibujar_barra_de_estado();
 
     std::string texto;
-    int accion = parser(texto);
+    int accion = parser(texto, latido_del_mundo());
     localidad_anterior() = localidad();
 
     if (accion == ac::IR) {
@@ -95,12 +96,12 @@ void jugar(const Opciones& o) {
     if (ansi_sys()) {
         escribir_texto(
             "¡Se ha detectado el driver ANSI.SYS! Si ejecutas Talvino ahora, quizá notes problemas en el uso de "
-            "los colores.\n\n¿Deseas continuar(S/N)?");
+            "los colores.\n\n¿Deseas continuar (S/N)?");
         if (!si_no()) {
             escribir_texto(
                 "\nSi quieres ejecutar Talvino sin problemas, coloca un REM en la línea del CONFIG.SYS que haga "
                 "algo como DEVICE=C:\\DOS\\ANSI.SYS");
-            salir(255);
+            plat::salir(plat::SALIDA_FATAL);
         }
     }
     inicializa_numeros_aleatorios();
@@ -117,6 +118,24 @@ void jugar(const Opciones& o) {
     else
         mostrar_inicio();
     for (;;) turno();
+}
+
+Opciones preparar_nueva_partida(const plat::NuevaPartida& n) {
+    reiniciar_estado();
+    reiniciar_historia();
+    return leer_opciones(n.argumentos);
+}
+
+void partidas(Opciones o) {
+    for (;;) {
+        semilla_fija = o.semilla.has_value();
+        if (o.semilla) semilla_elegida = *o.semilla;
+        try {
+            jugar(o);
+        } catch (const plat::NuevaPartida& n) {
+            o = preparar_nueva_partida(n);
+        }
+    }
 }
 
 }  // namespace tlv

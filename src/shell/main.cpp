@@ -1,5 +1,7 @@
 // talvino: start the game on the terminal, or on plain standard input and
-// output when there is no terminal or --plain asks for it.
+// output when there is no terminal or --plain asks for it; every way out
+// (platform/exit.hpp) unwinds to here, which closes what is open and gives
+// the terminal back before leaving with the status.
 
 #include <unistd.h>
 
@@ -8,17 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "characters/random.hpp"
 #include "platform/clock.hpp"
+#include "platform/exit.hpp"
 #include "platform/frontend.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/plain_frontend.hpp"
 #include "platform/terminal_frontend.hpp"
 #include "screen/transcript.hpp"
-#include "shell/exit.hpp"
 #include "shell/game.hpp"
 #include "shell/options.hpp"
-#include "shell/restart_args.hpp"
+#include "world/restart_args.hpp"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -26,19 +27,15 @@ int main(int argc, char** argv) {
     tlv::fijar_argumentos_de_inicio(args);
     if (!o.error.empty()) {
         std::fprintf(stderr, "talvino: %s\nPrueba 'talvino --help' para más información.\n", o.error.c_str());
-        return 2;
+        return plat::SALIDA_USO;
     }
     if (o.ayuda) {
         std::fputs(tlv::texto_de_uso().c_str(), stdout);
-        return 0;
+        return plat::SALIDA_NORMAL;
     }
     if (o.version) {
         std::fputs(tlv::texto_de_version().c_str(), stdout);
-        return 0;
-    }
-    if (o.semilla) {
-        tlv::semilla_fija = true;
-        tlv::semilla_elegida = *o.semilla;
+        return plat::SALIDA_NORMAL;
     }
 
     plat::RealClock reloj_real;
@@ -52,23 +49,27 @@ int main(int argc, char** argv) {
         fe = plat::crear_terminal(o.monocromo, reloj, error);
         if (!fe) {
             std::fprintf(stderr, "talvino: %s\n", error.c_str());
-            return 1;
+            return plat::SALIDA_SIN_TERMINAL;
         }
     }
-    if (!fe) fe = std::make_unique<plat::PlainFrontend>(stdin, stdout);
+    if (!fe) {
+        auto plano = std::make_unique<plat::PlainFrontend>(stdin, stdout);
+        plano->vigilar_senales();
+        fe = std::move(plano);
+    }
     plat::instalar(*fe, reloj);
 
-    int estado = 0;
+    int estado = plat::SALIDA_NORMAL;
     try {
-        tlv::jugar(o);
-    } catch (const tlv::SalidaDelPrograma& s) {
+        tlv::partidas(o);
+    } catch (const plat::SalidaDelPrograma& s) {
         estado = s.estado;
     } catch (const plat::FinDeEntrada&) {
-        // The input ended (or a signal said so): the transcript is closed as
-        // it stands; only a confirmed FIN writes its closing line.
-        tlv::cerrar_script();
-        estado = 0;
+        estado = plat::SALIDA_NORMAL;
     }
+    // A transcript still open (the input ended, Ctrl-C, a signal) is closed
+    // as it stands: only a confirmed FIN writes its closing line.
+    tlv::cerrar_script();
     fe->terminar();
     return estado;
 }

@@ -3,16 +3,16 @@
 #include <cstdio>
 
 #include "characters/hero.hpp"
-#include "characters/random.hpp"
 #include "input/actions.hpp"
 #include "input/line_editor.hpp"
+#include "platform/exit.hpp"
 #include "platform/frontend.hpp"
 #include "platform/programs.hpp"
 #include "platform/utf8.hpp"
 #include "screen/fixed_screens.hpp"
 #include "screen/text_output.hpp"
 #include "screen/transcript.hpp"
-#include "shell/exit.hpp"
+#include "world/random.hpp"
 #include "world/saves.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
@@ -82,7 +82,7 @@ void orden_fin() {
     if (si_no()) {
         mostrar_final();
         cierra_script_si_activo();
-        salir(0);
+        plat::salir(plat::SALIDA_NORMAL);
     }
     static constexpr std::string_view alivio[6] = {
         "Sabía que no me fallarías.",
@@ -131,7 +131,7 @@ bool orden_meta(int accion, std::string& texto) {
             return true;
         case ac::CARGA:
             if (texto.empty())
-                escribir_texto("Sintaxis:CARGAR + nombre_fichero.");
+                escribir_texto("Sintaxis: CARGAR + nombre_fichero.");
             else
                 carga(texto);
             return true;
@@ -153,7 +153,7 @@ bool orden_meta(int accion, std::string& texto) {
             return true;
         case ac::TRANQUILO:
             alternar(g.modo_tranquilo,
-                     "Modo tranquilo ACTIVADO: será necesario entrar 'ok' para dar comienzo un asalto de combate.",
+                     "Modo tranquilo ACTIVADO: será necesario entrar 'ok' para dar comienzo a un asalto de combate.",
                      "Modo tranquilo DESACTIVADO.");
             return true;
         case ac::OK:

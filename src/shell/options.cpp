@@ -69,7 +69,17 @@ std::string texto_de_uso() {
            "  --virtual-clock   reloj virtual: el tiempo sólo pasa esperando en el\n"
            "                    indicador; en modo plano, cada línea vacía es un segundo\n"
            "  --help            muestra esta ayuda\n"
-           "  --version         muestra la versión\n";
+           "  --version         muestra la versión\n"
+           "\n"
+           "Estado de salida:\n"
+           "  0                 tras FIN, o al acabarse la entrada\n"
+           "  1                 al salir desde el menú del final de la partida\n"
+           "  2                 la línea de órdenes no es válida\n"
+           "  3                 el terminal no sirve para mostrar el juego\n"
+           "  130               Ctrl-C o SIGINT (en el indicador TLV:> del terminal se\n"
+           "                    pregunta antes si quieres acabar)\n"
+           "  128 + N           tras la señal N: 143 con SIGTERM, 129 con SIGHUP\n"
+           "  255               tras un error fatal\n";
 }
 
 std::string texto_de_version() { return "talvino " + version_con_fecha() + "\n"; }

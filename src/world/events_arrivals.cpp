@@ -2,13 +2,13 @@
 // first that applies taking the arrival; then, while the freed prisoners
 // follow the hero through the falling cavern, a line of its collapse.
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "screen/text_output.hpp"
 #include "world/events.hpp"
 #include "world/events_scenes.hpp"
 #include "world/flags.hpp"
 #include "world/location_texts.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/rules.hpp"
 #include "world/state.hpp"
 

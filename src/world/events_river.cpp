@@ -3,11 +3,11 @@
 // under the granary, lit by the Laths flask or dark.
 #include "characters/combat.hpp"
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "screen/text_output.hpp"
 #include "world/events_scenes.hpp"
 #include "world/location_texts.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/saves.hpp"
 #include "world/state.hpp"
 

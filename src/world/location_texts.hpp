@@ -15,11 +15,10 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "Wina, el pueblo que te vio nacer. La madera, carcomida y agujereada "
     "por muchos sitios, aún muestra unas letras bien grandes pintadas en "
     "negro que dicen 'Wina'. Al sur quedan las casas de "
-    "tu pueblo, donde ya nadie te espera con los brazos abiertos.\n"
-    "Desde que el ogro alado se llevó a Dina hace ya algunos meses, nada "
-    "ha vuelto a ser igual para ti. Hacia el norte parte un "
-    "camino de tierra que se aleja entre campos yermos: el único rumbo "
-    "que te queda por tomar.",
+    "tu pueblo, del que saliste una noche sin despedirte de nadie.\n"
+    "Hacia el norte parte un camino de tierra que se aleja entre campos "
+    "yermos y se pierde en el horizonte; más allá empieza un mundo que "
+    "muy pocos en Wina se han atrevido a recorrer.",
     // 2 Bifurcación
     "Te encuentras en una bifurcación del camino, a poca distancia de "
     "Wina. Hacia el norte, un sendero mal cuidado conduce a la casa de "
@@ -37,7 +36,7 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "Estás frente a la casa de Srinik, una extraña construcción de "
     "aspecto exterior algo descuidado, pero que a simple vista parece "
     "confortable. Del tejado sobresale una chimenea de piedra un tanto "
-    "torcida. La puerta, de roble macizo, está abierta, y por una "
+    "torcida. La puerta, de madera gruesa, está abierta, y por una "
     "ventana, también abierta, se adivina el interior de un apacible "
     "hogar.\n"
     "Resulta extraño que alrededor de la casa no crezca ni una sola "
@@ -74,7 +73,8 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "y sus ramas tan pobladas que apenas dejan traspasar la luz del sol, "
     "y el suelo está cubierto de una tupida hierba que amortigua tus "
     "pasos. Hacia el oeste, entre los troncos, se adivina un claro; hacia "
-    "el este la vegetación se vuelve mucho más espesa. Un sendero se "
+    "el este la espesura se va cerrando, aunque todavía se puede avanzar "
+    "entre los arbustos. Un sendero se "
     "interna hacia el norte, y hacia el sur queda la casa del leñador.",
     // 10 Claro del bosque
     "Estás en un claro del bosque, un espacio abierto donde los árboles "
@@ -91,7 +91,7 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "espesura te cierra el paso en todas direcciones, salvo hacia el "
     "oeste, por donde has venido.",
     // 12 Centro del bosque
-    "Has llegado al centro del bosque. En medio del sendero se alza una "
+    "Estás en el centro del bosque. En medio del sendero se alza una "
     "estatua de unos tres metros de altura, negra como la hulla, que "
     "parece guardar el paso hacia el norte. Su forma te recuerda a la del "
     "ogro alado que te arrebató a Dina: las alas desplegadas, los brazos "
@@ -165,14 +165,15 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "empedrado.",
     // 23 Extremo sur de Jattan
     "Estás en el extremo sur de Jattan, donde el Camino Viejo se "
-    "convierte en la calle principal de la ciudad. Un letrero de madera "
-    "con el nombre de la ciudad da la bienvenida a los viajeros. Jattan "
-    "fue en otros tiempos una ciudad próspera, pero la mayoría de sus "
+    "convierte en la calle principal. Un letrero de madera con el nombre "
+    "de la ciudad da la bienvenida a los viajeros. Jattan fue en otros "
+    "tiempos un lugar próspero, pero la mayoría de sus "
     "edificios son ahora casas medio derruidas y castigadas por el azote "
     "del viento, y apenas se ve gente por las calles.\n"
     "Hacia el norte se llega a la antigua zona comercial; hacia el este "
     "se levanta la posada, y hacia el oeste se abre la calle Fuego del "
-    "Sur. El Camino Viejo sale de la ciudad hacia el sur.",
+    "Sur. El Camino Viejo, por su parte, deja atrás las últimas casas en "
+    "dirección sur.",
     // 24 Fuego del Sur
     "Estás en la calle Fuego del Sur, una de las más antiguas de Jattan. "
     "A ambos lados se alinean casas de planta baja con todas las puertas "
@@ -187,8 +188,9 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "estas calles y se podía encontrar casi de todo, y siempre a buen "
     "precio; hoy sólo quedan los armazones vacíos de algunos puestos, "
     "unos toldos rasgados y el recuerdo. Hacia el norte, la calle lleva a "
-    "la salida norte de la ciudad; hacia el sur vuelve al extremo sur, "
-    "adonde llega el Camino Viejo, y hacia el oeste queda la armería.",
+    "la salida norte de la ciudad; hacia el sur regresa al comienzo de "
+    "la calle principal, adonde llega el Camino Viejo, y hacia el oeste "
+    "queda la armería.",
     // 26 Frente a la posada
     "Estás frente a la posada de Jattan, un edificio de dos plantas con "
     "las paredes desconchadas y un tejado al que le faltan bastantes "
@@ -212,7 +214,7 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "norte, un camino se aleja de la ciudad; hacia el sur se vuelve a la "
     "zona comercial.",
     // 29 Bifurcación
-    "Llegas a una bifurcación en la que se levanta una señal de madera "
+    "Estás en una bifurcación en la que se levanta una señal de madera "
     "con indicadores recortados en forma de brazos. Uno apunta al oeste, "
     "donde empieza un pequeño camino hacia Nritis; otro apunta al sur, "
     "hacia Jattan. El brazo que señala al norte, por donde continúa el "
@@ -262,7 +264,7 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "Estás en una amplia explanada que en otros tiempos debió de ser un "
     "campo de cultivo. Ahora todo está cubierto de hierbas altas, "
     "arbustos y maleza, y apenas quedan unos pocos árboles dispersos. "
-    "Hace muchos años que nadie trabaja esta tierra. Hacia el norte se ve "
+    "Hace tiempo que nadie trabaja esta tierra. Hacia el norte se ve "
     "una casa en ruinas, al sur se extienden las ruinas de Nritis y al "
     "este queda la entrada del pueblo.",
     // 37 En el interior del pozo
@@ -395,14 +397,14 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "piedras. Hacia el norte, el Camino Viejo se acerca al pie de las "
     "montañas, y hacia el sur desciende en dirección al carro quemado.",
     // 57 Desvío
-    "Llegas a un desvío del Camino Viejo. Al norte se levantan, "
+    "Estás en un desvío del Camino Viejo. Al norte se levantan, "
     "imponentes, las montañas, y hacia ellas parte una estrecha senda que "
     "se pierde entre las rocas en dirección a una gran pared de piedra. "
-    "El camino principal sigue hacia el este, hacia tierras lejanas, y "
+    "El camino principal sigue hacia el este, rumbo a tierras lejanas, y "
     "hacia el oeste se aleja bordeando la ladera. Sopla un viento frío "
     "que baja de las cumbres.",
-    // 58 Camino de Lan-Sran
-    "Estás en el camino que conduce al lejano reino de Lan-Sran, que se "
+    // 58 Camino de Lan Sran
+    "Estás en el camino que conduce al lejano reino de Lan Sran, que se "
     "extiende hacia el este, mucho más allá del horizonte. Aquí parte "
     "hacia el sur otro camino que baja en dirección al bosque, cuyas "
     "copas oscuras se distinguen a lo lejos. Hacia el oeste, el camino "
@@ -442,8 +444,8 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     // 65 Laberinto de Corredores
     "Te encuentras en otro corredor del laberinto, algo más ancho que los "
     "demás. El suelo está aquí más gastado, como si por él se pasara con "
-    "frecuencia, y el aire trae un leve olor a humo. Los corredores "
-    "parten hacia el norte, el sur, el este y el oeste.",
+    "frecuencia, y el aire trae un leve olor a humo. De aquí salen "
+    "pasillos en varias direcciones.",
     "",  // 66 Sin salida
     // 67 Gran estancia
     "Estás en una gran estancia de techo altísimo, sostenido por gruesos "
@@ -484,7 +486,7 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "Estás en El Mulo Cojo, la posada de Jattan. Es una sala amplia y de "
     "techo bajo, con las vigas ennegrecidas por el humo, una larga barra "
     "de madera al fondo y varias mesas rodeadas de viejas sillas, tres o "
-    "cuatro por mesa. La mayoría de las mesas están vacías, lo cual dice "
+    "cuatro por mesa. Todas las mesas están vacías, lo cual dice "
     "bastante de la decadencia que vive la ciudad. Huele a cerveza casera "
     "y a guiso.\n"
     "Una escalera de madera sube al piso de arriba, donde se alquilan las "

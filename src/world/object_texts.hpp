@@ -34,7 +34,7 @@ inline constexpr std::array<std::string_view, 34> descr_objetos = {
     "leñador. Son sabrosos y alimentan bastante.",
     // 4 hacha
     "Una gran hacha de leñador, de mango largo y gastado por el uso, y "
-    "con un filo que corta como una navaja. Pesa lo suyo y está hecha para partir "
+    "con la hoja recién afilada. Pesa lo suyo y está hecha para partir "
     "troncos, no para la guerra. En el mango alguien ha grabado con "
     "una navaja una pequeña H.",
     // 5 semilla
@@ -52,7 +52,7 @@ inline constexpr std::array<std::string_view, 34> descr_objetos = {
     "flexible, de las que colgaban los cráneos en el bosque. Aunque es "
     "la más larga que había, no mide más de unos pocos metros.",
     // 8 frasco de Laths
-    "Un pequeño frasco de barro tapado con cera que contiene Laths, un "
+    "Un pequeño frasco de vidrio grueso, bien tapado, que contiene Laths, un "
     "líquido espeso que desprende una luz verdosa y constante. Las "
     "gentes del bosque lo consideran sagrado y lo usan para cazar de "
     "noche. Con él podrías alumbrar tus pasos en el lugar más oscuro.",
@@ -62,10 +62,10 @@ inline constexpr std::array<std::string_view, 34> descr_objetos = {
     "Huele a cebada y a lúpulo, y su dueño no está dispuesto a "
     "dejar que te la lleves de la posada.",
     // 10 yelmo de plata
-    "Un yelmo de plata finamente labrado, el que fue de Brannok. Sobre "
+    "Un yelmo de plata finamente labrado, que perteneció a Brannok. Sobre "
     "la frente lleva la figura de un búho con los ojos muy abiertos, "
     "tan bien hecho que cuesta creer que no vaya a echar a volar de un "
-    "momento a otro. Pesa lo suyo, como buena pieza de metal.",
+    "momento a otro. Es una pieza sólida, forjada para durar.",
     // 11 cota de cuero
     "Una cota de cuero curtido, reforzada con tachuelas en los hombros "
     "y en el pecho. Es ligera y práctica, y no estorba al moverse, "
@@ -103,7 +103,7 @@ inline constexpr std::array<std::string_view, 34> descr_objetos = {
     "etiqueta escrita con letra elegante.",
     // 19 tapón
     "Un tapón de corcho pequeño y redondo, de los que se usan para cerrar "
-    "frascos. Es del tamaño justo para taponar un agujero de un par de "
+    "frascos. Es del tamaño justo para tapar un agujero de un par de "
     "centímetros.",
     // 20 concha
     "Una gran concha de molusco, de nácar rosado y enroscada en "
@@ -111,7 +111,7 @@ inline constexpr std::array<std::string_view, 34> descr_objetos = {
     "en su interior un rumor lejano. Quizá valga la pena acercarla al "
     "oído.",
     // 21 estatua
-    "Una pequeña estatuilla de bronce que representa a un mago anciano "
+    "Una estatuilla de bronce que representa a un mago anciano "
     "con túnica y báculo. En la frente lleva engastada una esmeralda "
     "que brilla con luz propia.",
     // 22 llaves del jarrón

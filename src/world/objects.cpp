@@ -2,11 +2,12 @@
 // reach test, the scenery memory and the carrying limit.
 #include "world/objects.hpp"
 
-#include "characters/random.hpp"
+#include "input/words.hpp"
 #include "platform/utf8.hpp"
 #include "screen/text_output.hpp"
 #include "world/flags.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
@@ -154,8 +155,6 @@ void comprobar_exceso_de_peso() {
 // linked in over the resolver's fallback.
 namespace {
 
-bool tiene(std::string_view t, std::string_view p) { return t.find(p) != std::string_view::npos; }
-
 constexpr int PREGUNTADO = 100;
 using ob::COTA_CUERO, ob::COTA_MALLAS, ob::FRASCO_FLARIX, ob::FRASCO_LATHS, ob::LLAVE_DORADA, ob::LLAVE_OXIDADA,
     ob::LLAVES_JARRON;
@@ -165,11 +164,11 @@ bool en_otro_sitio(int obj) { return codigo(obj) > EN_LOCALIDAD && codigo(obj) !
 
 int llave(std::string_view t) {
     // The golden key still lies in the lake while the player stands by it.
-    if (tiene(t, "dorada") || tiene(t, "lago") || (localidad() == 46 && codigo(LLAVE_DORADA) == EN_ESCENARIO))
+    if (contiene(t, "dorada") || contiene(t, "lago") || (localidad() == 46 && codigo(LLAVE_DORADA) == EN_ESCENARIO))
         return LLAVE_DORADA;
-    if (tiene(t, "flarix") || tiene(t, "jarron")) return LLAVES_JARRON;
-    if (tiene(t, "oxidada")) return LLAVE_OXIDADA;
-    if (tiene(t, "llaves") && accesible(LLAVES_JARRON)) return LLAVES_JARRON;
+    if (contiene(t, "flarix") || contiene(t, "jarron")) return LLAVES_JARRON;
+    if (contiene(t, "oxidada")) return LLAVE_OXIDADA;
+    if (contiene(t, "llaves") && accesible(LLAVES_JARRON)) return LLAVES_JARRON;
     int hallada = 0, cuenta = 0;
     for (int k : {LLAVE_DORADA, LLAVES_JARRON, LLAVE_OXIDADA})
         if (accesible(k)) {
@@ -183,8 +182,8 @@ int llave(std::string_view t) {
 }
 
 int cota(std::string_view t) {
-    if (tiene(t, "cuero")) return COTA_CUERO;
-    if (tiene(t, "malla")) return COTA_MALLAS;
+    if (contiene(t, "cuero")) return COTA_CUERO;
+    if (contiene(t, "malla")) return COTA_MALLAS;
     u8 cuero = codigo(COTA_CUERO), mallas = codigo(COTA_MALLAS);
     if (cuero != 0 && mallas == 0) return COTA_CUERO;
     if (cuero == 0 && mallas != 0) return COTA_MALLAS;
@@ -198,7 +197,7 @@ int cota(std::string_view t) {
 }
 
 int frasco(std::string_view t) {
-    if (tiene(t, "laths")) return FRASCO_LATHS;
+    if (contiene(t, "laths")) return FRASCO_LATHS;
     u8 a = codigo(FRASCO_LATHS), b = codigo(FRASCO_FLARIX);
     if (a == 0 && b != 0) return FRASCO_FLARIX;
     if (a != 0 && b == 0) return FRASCO_LATHS;
@@ -213,9 +212,9 @@ int frasco(std::string_view t) {
 }  // namespace
 
 int intenta_identificar(std::string_view texto) {
-    if (tiene(texto, "llave")) return llave(texto);
-    if (tiene(texto, "cota")) return cota(texto);
-    if (tiene(texto, "frasco")) return frasco(texto);
+    if (contiene(texto, "llave")) return llave(texto);
+    if (contiene(texto, "cota")) return cota(texto);
+    if (contiene(texto, "frasco")) return frasco(texto);
     return 0;
 }
 

@@ -7,7 +7,6 @@
 
 #include "characters/hero.hpp"
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "characters/reactions.hpp"
 #include "input/actions.hpp"
 #include "input/resolve.hpp"
@@ -19,6 +18,7 @@
 #include "world/object_texts.hpp"
 #include "world/objects.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/scoring.hpp"
 #include "world/scoring_table.hpp"
 #include "world/state.hpp"
@@ -36,7 +36,6 @@ constexpr int PREGUNTADO = 100;
 using ob::ANILLO, ob::BICHO_SECO, ob::COTA_CUERO, ob::COTA_MALLAS, ob::ESCUDO, ob::ESPADA_MUERTE,
     ob::JARRA_CERVEZA, ob::PINONES, ob::ROPA_GUARDIAN, ob::SEMILLA, ob::TRONCO, ob::YELMO;
 
-bool tiene(std::string_view t, std::string_view p) { return t.find(p) != std::string_view::npos; }
 std::string nombre(int obj) { return std::string(nombr_objetos[static_cast<std::size_t>(obj)]); }
 std::string art(int obj) { return std::string(articulo[static_cast<std::size_t>(obj)]); }
 u8 aqui() { return static_cast<u8>(EN_LOCALIDAD + localidad()); }
@@ -100,7 +99,7 @@ int dejar(int k, const std::string& det, const std::string& pro) {
         return 1;
     }
     if (c == ARMA_ACTIVA) {
-        decir("Imposible. Primero tendrás que dejar de blandir ese arma.");
+        decir("Imposible. Primero tendrás que dejar de blandir esa arma.");
         return 1;
     }
     if (c == VESTIDO) {
@@ -256,7 +255,7 @@ int usar(int k, const std::string& det, const std::string& pro) {
 
 // The goblin guard's clothes, still on his body.
 int ropa_del_guardian(int accion, std::string_view texto) {
-    if (!tiene(texto, "ropa") || !cuerpo_aqui(pj::GUARDIAN_GOBLIN) || codigo(ROPA_GUARDIAN) != FUERA_DE_JUEGO) return 0;
+    if (!contiene(texto, "ropa") || !cuerpo_aqui(pj::GUARDIAN_GOBLIN) || codigo(ROPA_GUARDIAN) != FUERA_DE_JUEGO) return 0;
     if (accion == COGE) {
         decir("Coges las apestosas y sucias ropas del guardián goblin.");
         codigo(ROPA_GUARDIAN) = EN_MOCHILA;
@@ -264,7 +263,7 @@ int ropa_del_guardian(int accion, std::string_view texto) {
         return 1;
     }
     if (accion == EXAMINA) {
-        decir("La ropa del guardián, a parte de oler a champuzo, están en un estado lamentable, lo cual es típico "
+        decir("La ropa del guardián, aparte de oler a champuzo, está en un estado lamentable, lo cual es típico "
               "de los goblins.");
         return 1;
     }
@@ -272,8 +271,8 @@ int ropa_del_guardian(int accion, std::string_view texto) {
 }
 
 int cuerpo_del_cervatillo(int accion, std::string_view texto) {
-    if (!(tiene(texto, "cuerpo") || tiene(texto, "cervatillo") || tiene(texto, "ciervo") ||
-          tiene(texto, "cervato")) ||
+    if (!(contiene(texto, "cuerpo") || contiene(texto, "cervatillo") || contiene(texto, "ciervo") ||
+          contiene(texto, "cervato")) ||
         !cuerpo_aqui(pj::CERVATILLO))
         return 0;
     switch (accion) {
@@ -284,7 +283,7 @@ int cuerpo_del_cervatillo(int accion, std::string_view texto) {
         decir("El cuerpo del cervatillo pesa demasiado como para llevarlo a cuestas durante la aventura.");
         return 1;
     case COME:
-        decir("No me seas antropófago, además podría ser que tuviera el mal de las ciervos locos y te "
+        decir("No me seas antropófago, además podría ser que tuviera el mal de los ciervos locos y te "
               "contagiaras...");
         return 1;
     default:
@@ -343,7 +342,7 @@ int objeto(int accion, std::string& texto) {
     int k = r != 0 ? r - 1 : NINGUNO;
 
     // The mouse hiding in the backpack is caught whatever the verb.
-    if (flag(fl::RATON) == 1 && (tiene(texto, "raton") || tiene(texto, "mochila"))) {
+    if (flag(fl::RATON) == 1 && (contiene(texto, "raton") || contiene(texto, "mochila"))) {
         mostrar_coge_raton();
         puntuar(ev::RATON);
         flag(fl::RATON) = 0;
@@ -359,12 +358,12 @@ int objeto(int accion, std::string& texto) {
         return 1;
     }
 
-    if (accion == EXAMINA && (tiene(texto, "dinero") || tiene(texto, "oro") || tiene(texto, "moneda"))) {
+    if (accion == EXAMINA && (contiene(texto, "dinero") || contiene(texto, "oro") || contiene(texto, "moneda"))) {
         mostrar_dinero();
         return 1;
     }
 
-    if (conv(c2::ARMERO) == c2::ARMERO_OFRECE_MALLAS && accion == COGE && (tiene(texto, "malla") || tiene(texto, "cota"))) {
+    if (conv(c2::ARMERO) == c2::ARMERO_OFRECE_MALLAS && accion == COGE && (contiene(texto, "malla") || contiene(texto, "cota"))) {
         decir("Te acercas al mostrador y coges la magnífica cota de mallas que te acaba de ofrecer el pillín del "
               "armero.");
         codigo(COTA_MALLAS) = EN_MOCHILA;
@@ -383,7 +382,7 @@ int objeto(int accion, std::string& texto) {
     if (k != NINGUNO) {
         const std::string det = art_det(articulo[static_cast<std::size_t>(k)]);
         const std::string pro = pronombre(articulo[static_cast<std::size_t>(k)]);
-        if (k == ESPADA_MUERTE && tiene(texto, "ze") && !tiene(texto, "zelmarion"))
+        if (k == ESPADA_MUERTE && contiene(texto, "ze") && !contiene(texto, "zelmarion"))
             decir("(Suponiendo que efectivamente te refieres a la Zelmarion, que no Zenmarion, ni Zelmarrion, ni "
                   "similares)\n");
 

@@ -36,7 +36,7 @@ struct Orden {
     // The whole rest is the word or its plural.
     bool plural(std::string_view w) const { return comparar2(resto, w) != 0; }
     // The word occurs anywhere in the rest.
-    bool contiene(std::string_view w) const { return resto.find(w) != std::string_view::npos; }
+    bool contiene(std::string_view w) const { return tlv::contiene(resto, w); }
     template <class... Otras>
     bool contiene(std::string_view w, Otras... otras) const {
         return contiene(w) || contiene(otras...);

@@ -95,7 +95,7 @@ bool control_correcto(const std::array<u8, 300>& ctrl2, const std::array<u8, 11>
 
 // The part of the game that goes into a file.
 Situacion desde_estado(const Estado& e);
-// The file's bytes; the size follows the layout version in ctrl2[250].
+// The file's bytes; the size follows the layout version kept in ctrl2.
 std::vector<u8> codificar(const Situacion& s);
 
 enum class Veredicto {

@@ -4,19 +4,17 @@
 #include <optional>
 
 #include "characters/moviles.hpp"
-#include "characters/random.hpp"
 #include "input/analysis.hpp"
 #include "input/words.hpp"
+#include "platform/exit.hpp"
 #include "platform/files.hpp"
 #include "platform/frontend.hpp"
 #include "platform/keyboard.hpp"
 #include "screen/fixed_screens.hpp"
 #include "screen/text_output.hpp"
 #include "screen/transcript.hpp"
-#include "shell/exit.hpp"
-#include "shell/game.hpp"
-#include "shell/options.hpp"
-#include "shell/restart_args.hpp"
+#include "world/random.hpp"
+#include "world/restart_args.hpp"
 #include "world/save_format.hpp"
 #include "world/scoring.hpp"
 
@@ -31,7 +29,7 @@ void en_consola(std::string_view texto) { plat::pantalla().cputs(texto); }
 // (and the player has been told).
 std::string nombre_limpio(std::string texto) {
     if (eliminar_caracteres_raros(texto) == 0)
-        mensaje_sistema("El nombre de fichero contiene carácteres incorrectos.");
+        mensaje_sistema("El nombre de fichero contiene caracteres incorrectos.");
     return texto;
 }
 
@@ -50,23 +48,17 @@ std::optional<std::string> fichero_existente(const std::string& nombre) {
     return plat::buscar_con_extension(dos, ".SAV");
 }
 
-// Each in-process restart plays the new game one level deeper in the stack
-// of the old one; enough for any sitting, bounded all the same.
-int partidas_anidadas = 0;
-constexpr int MAX_PARTIDAS_ANIDADAS = 200;
-
-// Starts a new run of the program, loading `partida` if it is not empty.
-// Returns only when no way of starting one worked.
+// Starts a new run of the program, loading `partida` if it is not empty:
+// the program's own executable if it can be started again, else a new game
+// in this process, which main plays once this one has unwound.  Returns
+// only when neither can be.
 void nueva_ejecucion(const std::string& partida) {
     // A transcript ends with the game, without its closing line.
     if (salida_fichero) cerrar_script();
     const std::vector<std::string> args = argumentos_de_reinicio(partida);
     if (lanzar_de_nuevo(args)) return;
-    if (!reinicio_en_proceso_permitido() || partidas_anidadas >= MAX_PARTIDAS_ANIDADAS) return;
-    ++partidas_anidadas;
-    Opciones o = leer_opciones(args);
-    reiniciar_estado();
-    jugar(o);
+    if (!reinicio_en_proceso_permitido()) return;
+    throw plat::NuevaPartida{args};
 }
 
 bool termina_en_sav(const std::string& s) {
@@ -173,14 +165,14 @@ void carga(std::string texto) {
 void reiniciar() {
     nueva_ejecucion("");
     en_consola("ERROR: No se ha podido reiniciar...\n");
-    salir(255);
+    plat::salir(plat::SALIDA_FATAL);
 }
 
 void cargar_partida() {
     auto& con = plat::pantalla();
     con.set_cursor(plat::Cursor::normal);
     con.textcolor(color::MAGENTA_CLARO);
-    con.cputs("Nombre del fichero [.SAV]): ");
+    con.cputs("Nombre del fichero [.SAV]: ");
     con.textcolor(color::ROJO_CLARO);
     const std::string t = pedir_linea(60);
     con.normvideo();
@@ -242,7 +234,7 @@ void final_juego(bool muerto) {
         } else if (k == 'V') {
             con.set_cursor(plat::Cursor::normal);
             mostrar_final();
-            salir(1);
+            plat::salir(plat::SALIDA_MENU_FINAL);
         }
     }
 }

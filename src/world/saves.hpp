@@ -1,6 +1,8 @@
 #pragma once
 // Saved games ("situaciones") and the end of the game.  The file format
-// itself is in world/save_format.hpp.
+// itself is in world/save_format.hpp.  The end menu starts a new game by a
+// new run of the program or, failing that, by unwinding to the shell's loop
+// of games (plat::NuevaPartida): nothing here calls the shell.
 
 #include <string>
 #include <vector>
@@ -19,10 +21,13 @@ void carga(std::string texto);
 // The end of the game: death (muerto) or the successful ending.
 [[noreturn]] void final_juego(bool muerto);
 
-// A new game: a new run of the program with the display switches.
+// A new game: a new run of the program with the display switches, or,
+// where the program cannot be started again, plat::NuevaPartida thrown up
+// to main.
 [[noreturn]] void reiniciar();
 // The end menu's "Cargar situación": asks for a name and starts a new run
-// that loads it; returns when the name is no use or nothing could start.
+// (or game, as above) that loads it; returns when the name is no use or
+// nothing could start.
 void cargar_partida();
 
 // The check record and the filler of ctrl2, as a save writes them.

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "characters/random.hpp"
 #include "screen/text_output.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {

@@ -5,15 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "support/partida.hpp"
+
 #include <string>
 #include <vector>
 
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "platform/memory_frontend.hpp"
 #include "support/texto.hpp"
 #include "world/flags.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/scoring_table.hpp"
 #include "world/state.hpp"
 
@@ -23,12 +25,11 @@ using namespace tlv;
 using prueba::contiene;
 using prueba::en_una_linea;
 
-class Respuestas : public ::testing::Test {
+class Respuestas : public prueba::Partida {
 protected:
     void SetUp() override {
-        fe.instalar();
-        fe.set_plano(true);
-        reiniciar_estado();
+        Partida::SetUp();
+        // The same draws as a game just begun, whatever the set-up drew.
         fijar_semilla(1);
     }
     // What character i answers, as one line.
@@ -40,7 +41,6 @@ protected:
         return s;
     }
     bool conseguido(int evento) const { return g.puntos[static_cast<std::size_t>(evento)] >= 100; }
-    plat::MemoryFrontend fe;
 };
 
 const std::vector<std::string> NO_ENTIENDE = {

@@ -7,9 +7,10 @@
 
 #include <string>
 
-#include "characters/random.hpp"
-#include "shell/exit.hpp"
+#include "platform/exit.hpp"
+#include "platform/memory_frontend.hpp"
 #include "support/partida.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace {
@@ -263,7 +264,7 @@ TEST_F(Combate, DeathsThatMoveOrRewardTheHero) {
     m(12).pvida = 0;
     j(J::pvida) = 2;
     mensaje_muerte(12);
-    EXPECT_TRUE(dice("Oyes pasos detrás tuyo..."));
+    EXPECT_TRUE(dice("Oyes pasos detrás de ti..."));
     EXPECT_EQ(j(J::pvida), 5);
     EXPECT_EQ(j(J::monedas), 14);
     EXPECT_EQ(localidad(), 24);
@@ -313,7 +314,7 @@ TEST_F(Combate, TheHeroDies) {
     bool terminado = false;
     try {
         asalto();
-    } catch (const SalidaDelPrograma&) {
+    } catch (const plat::SalidaDelPrograma&) {
         terminado = true;
     } catch (const plat::FinDeEntrada&) {
         terminado = true;  // the end menu waited for a key

@@ -3,15 +3,17 @@
 // character speaking in a turn.
 #include <gtest/gtest.h>
 
+#include "support/partida.hpp"
+
 #include <string>
 
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "characters/speech.hpp"
 #include "platform/memory_frontend.hpp"
 #include "support/texto.hpp"
 #include "world/flags.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/scoring_table.hpp"
 #include "world/state.hpp"
 
@@ -21,12 +23,11 @@ using namespace tlv;
 using prueba::contiene;
 using prueba::en_una_linea;
 
-class Conversacion : public ::testing::Test {
+class Conversacion : public prueba::Partida {
 protected:
     void SetUp() override {
-        fe.instalar();
-        fe.set_plano(true);
-        reiniciar_estado();
+        Partida::SetUp();
+        // The same draws as a game just begun, whatever the set-up drew.
         fijar_semilla(1);
     }
     // One turn where the hero stays where he is.
@@ -38,7 +39,6 @@ protected:
         conversacion(loc, desde);
         return en_una_linea(fe.salida());
     }
-    plat::MemoryFrontend fe;
 };
 
 TEST_F(Conversacion, TheHermitsStoryOneLineATurnWhileHeIsThere) {
@@ -76,7 +76,7 @@ TEST_F(Conversacion, TheLineComesAfterAnEmptyLine) {
 
 TEST_F(Conversacion, BrannokInvitesThenInsists) {
     EXPECT_EQ(en_una_linea(turno_desde(74, 26)),
-              " Brannok dice: \"¡Hey tú! ¡El esquifido! ¿Te apetece tomar una cerveza conmigo?\" ");
+              " Brannok dice: \"¡Hey, tú! ¡El esquifido! ¿Te apetece tomar una cerveza conmigo?\" ");
     EXPECT_EQ(conv(c2::INVITACION), 1);
     EXPECT_TRUE(contiene(turno(74), "Brannok dice: \"¡Venga! ¡Invito yo!\""));
     EXPECT_EQ(conv(c2::INVITO_YO), 1);

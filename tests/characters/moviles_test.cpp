@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
+#include "platform/memory_frontend.hpp"
 #include "support/partida.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace {
@@ -272,7 +273,7 @@ TEST_F(Moviles, PresenceListing) {
     mostrar_moviles();
     EXPECT_EQ(fe.salida(),
               "Aquí está el posadero, esperando que pidas algo para servírtelo.\n"
-              "Brannok está aquí tomandose una cerveza.\n");
+              "Brannok está aquí tomándose una cerveza.\n");
 
     fe.limpiar_salida();
     g.ctrl[1] = 1;  // Dina follows the hero
@@ -316,7 +317,7 @@ TEST_F(Moviles, BodiesWhereTheyFell) {
     };
     const Caso casos[] = {
         {18, [] { g.ctrl[3] = 6; }, "A tus pies, se encuentran los cuerpos sin vida de dos ladrones."},
-        {25, [] { g.moviles[13].pvida = 0; g.moviles[13].loc = 0; }, "Aquí hay está tirado el cadáver de un mendigo."},
+        {25, [] { g.moviles[13].pvida = 0; g.moviles[13].loc = 0; }, "Aquí está tirado el cadáver de un mendigo."},
         {38, [] { g.moviles[15].pvida = 0; g.moviles[15].loc = 0; }, "con la boca en una horrible mueca de terror"},
         {41, [] { g.moviles[16].pvida = 0; g.moviles[16].loc = 0; }, "Aquí hay un muerto."},
         {54, [] { g.ctrl[12] = 7; }, "Aquí hay tres cuerpos."},
@@ -414,7 +415,7 @@ TEST_F(Moviles, SearchingCharacters) {
     };
     const Caso casos[] = {
         {74, 3, "posadero", "El posadero grita: \"¡Quietorrr!\""},
-        {74, 4, "brannok", "Brannok se aparta de ti y exclama: \"¡Ey tío! ¡A mi no me toques, vale!\""},
+        {74, 4, "brannok", "Brannok se aparta de ti y exclama: \"¡Ey, tío! ¡A mí no me toques, vale!\""},
         {5, 0, "bruja", "No metas la mano donde no te mandan..."},
         {25, 13, "mendigo", "No metas la mano donde no te mandan..."},
         {20, 23, "dina", "Dina "},

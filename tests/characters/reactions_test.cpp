@@ -4,14 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/partida.hpp"
+
 #include <string>
 
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "platform/memory_frontend.hpp"
 #include "support/texto.hpp"
 #include "world/flags.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/scoring_table.hpp"
 #include "world/state.hpp"
 
@@ -21,12 +23,11 @@ using namespace tlv;
 using prueba::contiene;
 using prueba::en_una_linea;
 
-class Reacciones : public ::testing::Test {
+class Reacciones : public prueba::Partida {
 protected:
     void SetUp() override {
-        fe.instalar();
-        fe.set_plano(true);
-        reiniciar_estado();
+        Partida::SetUp();
+        // The same draws as a game just begun, whatever the set-up drew.
         fijar_semilla(1);
         localidad() = 74;
         localidad_anterior() = 74;
@@ -49,7 +50,6 @@ protected:
     }
     bool conseguido(int evento) const { return g.puntos[static_cast<std::size_t>(evento)] >= 100; }
     bool dio = false;
-    plat::MemoryFrontend fe;
 };
 
 TEST_F(Reacciones, TheGiftsThatSolvePuzzles) {
@@ -206,7 +206,7 @@ TEST_F(Reacciones, EveryCommentOnAThingShown) {
          "Höltz te dice: \"Creo que ese líquido lo utilizan las gentes del bosque como fuente de luz.\""},
         {pj::BRANNOK, ob::JARRA_CERVEZA, "Brannok te dice: \"¡Tómatela a mi salud!\""},
         {pj::BRANNOK, ob::YELMO,
-         "Brannok te dice: \"¿A qué es hermoso? - y un instante después añade - Me alegro de que ahora te "
+         "Brannok te dice: \"¿A que es hermoso? - y un instante después añade - Me alegro de que ahora te "
          "pertenezca.\""},
         {pj::BRANNOK, ob::ESPADA_MUERTE, "Brannok te dice: \"Hmmm, parece una buena espada...\""},
         {pj::BRANNOK, ob::ESPADON, "Brannok te dice: \"¡Wow! ¡Menuda espada, chaval!"},

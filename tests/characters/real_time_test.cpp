@@ -9,7 +9,10 @@
 #include "characters/combat.hpp"
 #include "characters/moviles.hpp"
 #include "input/line_editor.hpp"
+#include "platform/memory_frontend.hpp"
+#include "shell/heartbeat.hpp"
 #include "support/partida.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace {
@@ -27,7 +30,7 @@ protected:
     std::string esperar_segundos(int vacias) {
         for (int k = 0; k < vacias; ++k) fe.teclas().linea("");
         fe.teclas().linea("mirar");
-        return editar_linea();
+        return editar_linea(latido_del_mundo());
     }
 };
 
@@ -114,7 +117,7 @@ TEST_F(TiempoReal, MoveLineAboveTheHalfTypedCommand) {
     fe.teclas().teclas("coge pie");
     fe.teclas().pausa(5000);
     fe.teclas().teclas("dra\n");
-    EXPECT_EQ(editar_linea(), "coge piedra");
+    EXPECT_EQ(editar_linea(latido_del_mundo()), "coge piedra");
     const int r = fila_con("TLV:>coge piedra");
     ASSERT_GT(r, 1);
     EXPECT_EQ(fe.console().fila(r - 1).rfind("Höltz se va en dirección ", 0), 0u) << fe.console().fila(r - 1);
@@ -136,7 +139,7 @@ TEST_F(TiempoReal, MoveLineAtTheBottomKeepsTheStatusRow) {
     fe.teclas().pausa(4000);
     fe.teclas().teclas("amina");
     // The keys run out before Return: the screen is as the player sees it.
-    EXPECT_THROW(editar_linea(), plat::FinDeEntrada);
+    EXPECT_THROW(editar_linea(latido_del_mundo()), plat::FinDeEntrada);
     EXPECT_EQ(con.fila(25), "TLV:>examina");
     EXPECT_EQ(con.fila(24).rfind("Höltz se va en dirección ", 0), 0u) << con.fila(24);
     EXPECT_EQ(con.fila(1), "BARRA DE ESTADO");
@@ -152,7 +155,7 @@ TEST_F(TiempoReal, RoundWhileTyping) {
     fe.teclas().teclas("ata");
     fe.teclas().pausa(4500);
     fe.teclas().teclas("car\n");
-    EXPECT_EQ(editar_linea(), "atacar");
+    EXPECT_EQ(editar_linea(latido_del_mundo()), "atacar");
     EXPECT_GT(fila_con("TLV:>ata (...)"), 0);
     EXPECT_GT(fila_con("TLV:>atacar"), fila_con("TLV:>ata (...)"));
 }

@@ -3,19 +3,22 @@
 // command, and the prompt sleeping until his move is due.
 #include <gtest/gtest.h>
 
+#include "support/partida.hpp"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "characters/moviles.hpp"
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
 #include "characters/stones.hpp"
 #include "characters/stones_turn.hpp"
 #include "input/line_editor.hpp"
 #include "platform/memory_frontend.hpp"
+#include "shell/heartbeat.hpp"
 #include "support/texto.hpp"
 #include "world/flags.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace {
@@ -24,12 +27,14 @@ using namespace tlv;
 
 constexpr std::uint8_t AMARILLO = 0x0E, VERDE = 0x02;
 
-class Piedras : public ::testing::Test {
+class Piedras : public prueba::Partida {
 protected:
     void SetUp() override {
+        Partida::SetUp();
+        fe.set_plano(false);
         fe.instalar();
-        reiniciar_estado();
         g.no_status_line = 1;
+        // The same draws as a game just begun, whatever the set-up drew.
         fijar_semilla(1);
         localidad() = 74;
         // Nobody else moves while Brannok plays.
@@ -45,7 +50,6 @@ protected:
         movil(pj::BRANNOK).pmov = ahora();
     }
     std::string fila(int r) { return fe.console().fila(r); }
-    plat::MemoryFrontend fe;
 };
 
 TEST_F(Piedras, TheBoardWithSevenStones) {
@@ -266,7 +270,7 @@ TEST_F(Piedras, HisMoveGoesAboveTheHalfTypedCommand) {
     fe.teclas().extendida(plat::tecla::IZQUIERDA);
     fe.teclas().extendida(plat::tecla::IZQUIERDA);
     fe.teclas().pausa(3000);
-    EXPECT_THROW(editar_linea(), plat::FinDeEntrada);
+    EXPECT_THROW(editar_linea(latido_del_mundo()), plat::FinDeEntrada);
     EXPECT_EQ(conv(c2::PIEDRAS), 10);
     EXPECT_EQ(fila(25), "TLV:>quita dos");
     EXPECT_EQ(con.wherex(), 13);  // where the arrows left it, under the "o"
@@ -331,7 +335,7 @@ TEST(PiedrasEspera, ThePromptSleepsUntilHisMove) {
     conv(c2::PIEDRAS) = 12;
     pasar_turno_a_brannok();
     fe.teclas.pausa(10000);
-    EXPECT_THROW(editar_linea(), plat::FinDeEntrada);
+    EXPECT_THROW(editar_linea(latido_del_mundo()), plat::FinDeEntrada);
     EXPECT_EQ(conv(c2::PIEDRAS), 10);
     ASSERT_GE(fe.teclado.esperas.size(), 2u);
     // One sleep of his four seconds (just past the whole second), not one a

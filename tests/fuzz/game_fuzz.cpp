@@ -8,14 +8,14 @@
 #include <string>
 
 #include "characters/moviles_table.hpp"
-#include "characters/random.hpp"
+#include "platform/exit.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/memory_frontend.hpp"
-#include "shell/exit.hpp"
 #include "shell/game.hpp"
-#include "shell/restart_args.hpp"
 #include "world/flags.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
+#include "world/restart_args.hpp"
 #include "world/state.hpp"
 
 namespace {
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         for (;;) tlv::turno();
     } catch (const plat::FinDeEntrada&) {
-    } catch (const tlv::SalidaDelPrograma&) {
+    } catch (const plat::SalidaDelPrograma&) {
     }
     // Drain what a question left unread.
     while (!fe->teclas().vacio()) {

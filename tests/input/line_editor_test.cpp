@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "characters/moviles_table.hpp"
+#include "platform/exit.hpp"
 #include "platform/keyboard.hpp"
-#include "platform/terminal_frontend.hpp"
+#include "platform/memory_frontend.hpp"
 #include "platform/utf8.hpp"
+#include "shell/heartbeat.hpp"
 #include "support/partida.hpp"
 #include "world/state.hpp"
 
@@ -29,8 +34,8 @@ protected:
     std::string fila_del_prompt() { return con().fila(24); }
     // Edits until the queue runs dry and returns what the prompt row shows
     // meanwhile (the line is not finished).
-    std::string a_medias() {
-        EXPECT_THROW(editar_linea(), plat::FinDeEntrada);
+    std::string a_medias(const Latido& latido = {}) {
+        EXPECT_THROW(editar_linea(latido), plat::FinDeEntrada);
         return con().fila(25);
     }
     // A fight with the armourer that no round ends: both sides have life
@@ -267,10 +272,54 @@ TEST_F(Editor, FunctionKeysPutOrRunTheirTexts) {
     EXPECT_EQ(editar_linea(), "Color 3");
 }
 
-TEST_F(Editor, CtrlCAsksTheQuestionOfFin) {
+TEST_F(Editor, CtrlCAsksTheQuestionOfFinAndKeepsTheHalfTypedLine) {
     kb().teclas("coge");
     kb().tecla(plat::TECLA_CTRL_C);
     EXPECT_EQ(editar_linea(), "fin");
+    EXPECT_EQ(historia()[0], "coge");
+    EXPECT_EQ(historia()[1], "Talvino");
+    kb().extendida(tk::ARRIBA);
+    kb().teclas(" piedra\n");
+    EXPECT_EQ(editar_linea(), "coge piedra");
+    // On an empty line there is nothing to keep.
+    kb().tecla(plat::TECLA_CTRL_C);
+    EXPECT_EQ(editar_linea(), "fin");
+    EXPECT_EQ(historia()[0], "coge piedra");
+    // Away from the prompt Ctrl-C ends the program at once.
+    kb().tecla(plat::TECLA_CTRL_C);
+    try {
+        kb().getch();
+        ADD_FAILURE() << "Ctrl-C was read as a key";
+    } catch (const plat::SalidaDelPrograma& s) {
+        EXPECT_EQ(s.estado, plat::SALIDA_CTRL_C);
+    }
+}
+
+// The editor knows the world only through its heartbeat: it sleeps until
+// the heartbeat says something is due (or a key comes), calls it after
+// every key and every wake, and puts the half-typed line aside and back
+// when the heartbeat writes a block of its own.
+TEST_F(Editor, TheHeartbeatIsCalledWhenDueAndPutsTheLineAside) {
+    std::vector<std::int64_t> llamadas;
+    const std::int64_t t0 = fe.clock().ms();
+    Latido latido{[&](LineaEnEspera& linea) {
+                      llamadas.push_back(fe.clock().ms() - t0);
+                      if (llamadas.size() == 3) {
+                          linea.apartar();
+                          con().cputs("\nBLOQUE\n");
+                          linea.retomar();
+                      }
+                  },
+                  [] { return 2000; }};
+    kb().teclas("ab");
+    kb().pausa(4500);
+    kb().teclas("c\n");
+    EXPECT_EQ(editar_linea(latido), "abc");
+    // After "a" and "b", after each of the two sleeps of two seconds; the
+    // Return that finishes the line is not followed by a call.
+    EXPECT_EQ(llamadas, (std::vector<std::int64_t>{0, 0, 2000, 4000, 4500}));
+    EXPECT_NE(fe.salida().find("TLV:>ab (...)\nBLOQUE\n"), std::string::npos) << fe.salida();
+    EXPECT_EQ(fila_del_prompt(), "TLV:>abc");
 }
 
 TEST_F(Editor, CombatRoundsFireEveryThreeSecondsAndTheLineIsShownAgain) {
@@ -279,7 +328,7 @@ TEST_F(Editor, CombatRoundsFireEveryThreeSecondsAndTheLineIsShownAgain) {
     kb().teclas("ab");
     kb().pausa(7500);
     kb().teclas("c\n");
-    EXPECT_EQ(editar_linea(), "abc");
+    EXPECT_EQ(editar_linea(latido_del_mundo()), "abc");
     std::string s = fe.salida();
     const int rondas = veces(" (...)");
     // Due at +1, +4 and +7 seconds of the 7.5 waited.
@@ -296,7 +345,7 @@ TEST_F(Editor, RoundMarkFollowsTheWholeLineAndTypingGoesOnAtTheCursor) {
     kb().extendida(tk::DERECHA);
     kb().pausa(1500);
     kb().teclas("X");
-    EXPECT_EQ(a_medias(), "TLV:>cXge");
+    EXPECT_EQ(a_medias(latido_del_mundo()), "TLV:>cXge");
     bool marca = false;
     for (int r = 1; r <= 24; ++r)
         if (con().fila(r).rfind("TLV:>coge (...)", 0) == 0) marca = true;
@@ -311,13 +360,13 @@ TEST_F(Editor, CalmModeHoldsTheRoundUntilTheHeroIsReady) {
     g.pasalto = plat::reloj().segundos();
     kb().pausa(10000);
     kb().teclas("ok\n");
-    EXPECT_EQ(editar_linea(), "ok");
+    EXPECT_EQ(editar_linea(latido_del_mundo()), "ok");
     EXPECT_EQ(fe.salida().find(" (...)"), std::string::npos);
 
     g.preparadoSiguienteAsalto = 1;
     kb().pausa(10000);
     kb().teclas("x\n");
-    editar_linea();
+    editar_linea(latido_del_mundo());
     std::string s = fe.salida();
     std::size_t primera = s.find(" (...)");
     ASSERT_NE(primera, std::string::npos);

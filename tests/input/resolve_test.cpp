@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "input/analysis.hpp"
+#include "platform/memory_frontend.hpp"
 #include "support/partida.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
@@ -242,10 +244,10 @@ TEST_F(Resolucion, InTheCellsThePrisonersAnswer) {
     nadie();
     localidad() = 71;
     const std::vector<std::string> celdas = {
-        "Dina te anima: \"¡Venga Talvino, sácanos de aquí!\"",
-        "Una de las personas encarceladas (que no conoces) dice: \"¡Venga chico!\"",
-        "Tras las celdas una mujer de mediana de edad te dice: \"¡Habla menos y sácanos ya!\"",
-        "Dina te dice: \"Dáte prisa, no vaya a ser que llegue el ogro\".",
+        "Dina te anima: \"¡Venga, Talvino, sácanos de aquí!\"",
+        "Una de las personas encarceladas (que no conoces) dice: \"¡Venga, chico!\"",
+        "Tras las celdas una mujer de mediana edad te dice: \"¡Habla menos y sácanos ya!\"",
+        "Dina te dice: \"Date prisa, no vaya a ser que llegue el ogro\".",
     };
     std::vector<bool> vistas(celdas.size());
     for (int accion : {29, 30, 31, 32, 33, 15, 29, 30, 29, 29, 29, 29, 29, 29, 29, 29, 29, 29, 29, 29, 29}) {

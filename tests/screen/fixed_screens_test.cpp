@@ -11,14 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/exit.hpp"
+#include "platform/memory_frontend.hpp"
 #include "platform/utf8.hpp"
 #include "screen/display.hpp"
 #include "screen/screen_texts.hpp"
 #include "screen/text_output.hpp"
-#include "shell/exit.hpp"
 #include "shell/game.hpp"
 #include "shell/options.hpp"
 #include "support/partida.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
@@ -501,12 +503,12 @@ TEST_F(Screens, TheAnsiQuestionAnsweredNoEndsWithStatus255) {
     int estado = -1;
     try {
         jugar(o);
-    } catch (const SalidaDelPrograma& s) {
+    } catch (const plat::SalidaDelPrograma& s) {
         estado = s.estado;
     }
     EXPECT_EQ(estado, 255);
     EXPECT_NE(m.salida().find("¡Se ha detectado el driver ANSI.SYS!"), std::string::npos);
-    EXPECT_NE(m.salida().find("¿Deseas continuar(S/N)?"), std::string::npos);
+    EXPECT_NE(m.salida().find("¿Deseas continuar (S/N)?"), std::string::npos);
     EXPECT_NE(m.salida().find("DEVICE=C:\\DOS\\ANSI.SYS"), std::string::npos);
     // Nothing after the refusal: no banner.
     EXPECT_EQ(m.salida().find("El Poder de la Zelmarion"), std::string::npos);
@@ -534,7 +536,7 @@ TEST_F(Screens, TheFarewellLeavesAStandardScreenWithItsLines) {
     EXPECT_EQ(con.fila(4), "   Talvino Parte I: El Poder de la Zelmarion");
     EXPECT_EQ(con.fila(5), "   Versión 1.9 (Dec 31 1998)");
     EXPECT_EQ(con.fila(7), "Si encuentras algún error, si tienes alguna sugerencia o si simplemente quieres");
-    EXPECT_EQ(con.fila(8), "comentar algo, al autor agradecería que te pusieras en contacto con él.");
+    EXPECT_EQ(con.fila(8), "comentar algo, el autor agradecería que te pusieras en contacto con él.");
     EXPECT_EQ(con.celda(1, 2).attr, 3);
     EXPECT_EQ(con.celda(4, 4).attr, 11);
     EXPECT_EQ(con.celda(1, 7).attr, 3);
@@ -551,7 +553,7 @@ TEST_F(Screens, TheFarewellInPlainOutputHasNoRunOfEmptyLines) {
               "   Talvino Parte I: El Poder de la Zelmarion\n"
               "   Versión 1.9 (Dec 31 1998)\n\n"
               "Si encuentras algún error, si tienes alguna sugerencia o si simplemente quieres\n"
-              "comentar algo, al autor agradecería que te pusieras en contacto con él.\n");
+              "comentar algo, el autor agradecería que te pusieras en contacto con él.\n");
 }
 
 TEST_F(Screens, TheFatalErrorSaysSorryAndEndsWith255) {
@@ -559,7 +561,7 @@ TEST_F(Screens, TheFatalErrorSaysSorryAndEndsWith255) {
     int estado = -1;
     try {
         error_fatal();
-    } catch (const SalidaDelPrograma& s) {
+    } catch (const plat::SalidaDelPrograma& s) {
         estado = s.estado;
     }
     EXPECT_EQ(estado, 255);
@@ -694,7 +696,7 @@ TEST_F(Pages, OnTwentyFourRowsNoFixedScreenLosesAnyText) {
     // The fatal error leaves by unwinding, with its screen standing.
     try {
         error_fatal();
-    } catch (const SalidaDelPrograma&) {
+    } catch (const plat::SalidaDelPrograma&) {
     }
     plat::Console& con = plat::pantalla();
     EXPECT_FALSE(tiene_letras(con.fila(plat::fila_prescindible(con))));
@@ -727,11 +729,11 @@ TEST_F(Pages, OnTwentyFourRowsTheMouseSceneShowsEveryLine) {
 
 TEST(ScreenTexts, HaveTheirShapes) {
     std::u32string ocioso = plat::decodificar(texto_ocioso);
-    EXPECT_EQ(ocioso.size(), 4625u);
+    EXPECT_EQ(ocioso.size(), 4622u);
     EXPECT_EQ(ocioso.find_first_not_of(U' '), 82u);
     EXPECT_EQ(ocioso.back(), U'$');
-    EXPECT_EQ(ocioso.find(U'$'), 4624u);
-    EXPECT_EQ(ocioso.find_last_not_of(U' ', 4623), 4623u - 79u);
+    EXPECT_EQ(ocioso.find(U'$'), 4621u);
+    EXPECT_EQ(ocioso.find_last_not_of(U' ', 4620), 4620u - 79u);
     EXPECT_NE(texto_ocioso.find("barra espaciadora"), std::string::npos);
 
     std::u32string historia = plat::decodificar(texto_historia);

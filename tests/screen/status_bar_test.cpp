@@ -59,7 +59,7 @@ TEST_F(Barra, NamesTable) {
     EXPECT_EQ(nombres_localidades[0], "");
     EXPECT_EQ(nombres_localidades[1], "Salida norte de Wina");
     EXPECT_EQ(nombres_localidades[29], "Bifurcación");
-    EXPECT_EQ(nombres_localidades[58], "Camino de Lan-Sran");
+    EXPECT_EQ(nombres_localidades[58], "Camino de Lan Sran");
     EXPECT_EQ(nombres_localidades[75], "En una habitación");
     for (int i = 1; i <= 75; ++i) EXPECT_FALSE(nombres_localidades[static_cast<std::size_t>(i)].empty()) << i;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/exit.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/utf8.hpp"
 #include "support/partida.hpp"
@@ -154,6 +157,32 @@ TEST_F(Writer, ThePausePromptIsShownAndTheRowPutBack) {
     EXPECT_EQ(fe.console().wherey(), 5);
     fe.teclas().teclas("xP");
     EXPECT_EQ(mas(), 0);
+    fe.teclas().tecla(13);
+    EXPECT_EQ(mas(), 1);
+}
+
+TEST_F(Writer, CtrlCAtAnyOfTheseWaitsEndsTheProgramAt130) {
+    const std::pair<const char*, std::function<void()>> esperas[] = {
+        {"mas", [] { mas(); }},
+        {"si_no", [] { si_no(); }},
+        {"num", [] { num(3); }},
+        {"esperar_tecla", [] { esperar_tecla(); }},
+        {"pedir_linea", [] { pedir_linea(20); }},
+        {"a page of text", [this] { escribir_texto(lineas(30)); }},
+    };
+    for (const auto& [nombre, esperar] : esperas) {
+        fe.teclas().tecla(plat::TECLA_CTRL_C);
+        int estado = -1;
+        try {
+            esperar();
+        } catch (const plat::SalidaDelPrograma& s) {
+            estado = s.estado;
+        }
+        EXPECT_EQ(estado, plat::SALIDA_CTRL_C) << nombre;
+        EXPECT_TRUE(fe.teclas().vacio()) << nombre;
+    }
+    // The scan code after a 0 that happens to be 3 is not Ctrl-C.
+    fe.teclas().extendida(3);
     fe.teclas().tecla(13);
     EXPECT_EQ(mas(), 1);
 }

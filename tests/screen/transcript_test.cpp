@@ -36,7 +36,7 @@ protected:
     static std::string cabecera() {
         // The virtual clock of the tests stands at noon of 2000-01-01.
         std::string sep = std::string(79, '-') + "\n";
-        return "\n" + sep + "     EL Poder de la Zelmarion (Script File) 12:00:00 del día 01/01/2000\n" + sep;
+        return "\n" + sep + "     El Poder de la Zelmarion (Script File) 12:00:00 del día 01/01/2000\n" + sep;
     }
     prueba::CarpetaTemporal carpeta;
 };
@@ -75,11 +75,11 @@ TEST_F(Transcripcion, NamesAndRefusals) {
     };
     ::mkdir("ocupado.SCR", 0755);
     const std::vector<Caso> casos = {
-        {"", "Sintaxis:SCRIPT + nombre_fichero.\n", ""},
-        {"¿?", "El nombre de fichero contiene carácteres incorrectos.\n", ""},
-        {".log", "El nombre de fichero contiene carácteres incorrectos.\n", ""},
+        {"", "Sintaxis: SCRIPT + nombre_fichero.\n", ""},
+        {"¿?", "El nombre de fichero contiene caracteres incorrectos.\n", ""},
+        {".log", "El nombre de fichero contiene caracteres incorrectos.\n", ""},
         {"mi.log", "Iniciando script: mi.SCR\nOk.\n", "mi.SCR"},
-        {"../fuera", "El nombre de fichero contiene carácteres incorrectos.\n", ""},
+        {"../fuera", "El nombre de fichero contiene caracteres incorrectos.\n", ""},
         {"tmp/fuera", "Iniciando script: tmpfuera.SCR\nOk.\n", "tmpfuera.SCR"},
         {"ocupado", "ERROR: No se ha podido inicializar script ocupado.SCR\n", ""},
     };

@@ -14,13 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/exit.hpp"
+#include "platform/memory_frontend.hpp"
+#include "platform/utf8.hpp"
 #include "screen/transcript.hpp"
 #include "shell/default_replies.hpp"
-#include "shell/exit.hpp"
 #include "shell/game.hpp"
 #include "support/carpeta.hpp"
 #include "support/partida.hpp"
 #include "world/location_texts.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
@@ -125,7 +128,7 @@ TEST_F(Despacho, DefaultRepliesWhereNothingElseAnswers) {
         {"oler el aire", {"No percibes ningún olor extraño."}},
         {"canta", {"Comienzas a entonar tu tonadilla preferida."}},
         {"canta una jota", {"Te pones a cantar."}},
-        {"caga", {"¿De verdad que se te apetece hacer eso ahora?"}},
+        {"caga", {"¿De verdad que te apetece hacer eso ahora?"}},
         {"caga una cagada", {"No hace falta que especifiques lo que quieres cagar."}},
         {"giña un mojon", {"No hace falta que especifiques lo que quieres cagar."}},
         {"mea", {"Deja tus necesidades fisiológicas para otro momento."}},
@@ -266,7 +269,7 @@ TEST_F(Despacho, TacticsAndModes) {
     EXPECT_EQ(g.modo_notificativo, 0);
 
     EXPECT_TRUE(contiene(tras("tranquilo"), "Modo tranquilo ACTIVADO: será necesario entrar 'ok' para dar comienzo "
-                                            "un asalto de combate."));
+                                            "a un asalto de combate."));
     EXPECT_EQ(g.modo_tranquilo, 1);
     EXPECT_TRUE(contiene(tras("tranquilo"), "Modo tranquilo DESACTIVADO."));
     EXPECT_EQ(g.modo_tranquilo, 0);
@@ -322,8 +325,8 @@ TEST_F(Despacho, StatusBarColour) {
 TEST_F(Despacho, SavingAndLoadingNeedAName) {
     EXPECT_TRUE(contiene(tras("salvar"), "Sintaxis: SALVAR + nombre_fichero."));
     EXPECT_TRUE(contiene(tras("save"), "Sintaxis: SALVAR + nombre_fichero."));
-    EXPECT_TRUE(contiene(tras("cargar"), "Sintaxis:CARGAR + nombre_fichero."));
-    EXPECT_TRUE(contiene(tras("load"), "Sintaxis:CARGAR + nombre_fichero."));
+    EXPECT_TRUE(contiene(tras("cargar"), "Sintaxis: CARGAR + nombre_fichero."));
+    EXPECT_TRUE(contiene(tras("load"), "Sintaxis: CARGAR + nombre_fichero."));
 }
 
 TEST_F(Despacho, TranscriptCommandsCheckWhetherOneIsOpen) {
@@ -384,7 +387,7 @@ TEST_F(Despacho, FinConfirmedEndsWithStatusZero) {
     try {
         turno();
         FAIL() << "the game went on";
-    } catch (const SalidaDelPrograma& s) {
+    } catch (const plat::SalidaDelPrograma& s) {
         EXPECT_EQ(s.estado, 0);
     }
     EXPECT_TRUE(contiene(fe.salida(), "¿Estás seguro (S/N)?"));

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "characters/moviles.hpp"
-#include "characters/random.hpp"
 #include "platform/memory_frontend.hpp"
 #include "platform/utf8.hpp"
 #include "screen/transcript.hpp"
 #include "shell/game.hpp"
 #include "support/texto.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv::prueba {

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "characters/moviles.hpp"
-#include "characters/random.hpp"
 #include "platform/files.hpp"
 #include "platform/memory_frontend.hpp"
 #include "world/objects_table.hpp"
+#include "world/random.hpp"
 #include "world/save_format.hpp"
 #include "world/scoring_table.hpp"
 #include "world/state.hpp"

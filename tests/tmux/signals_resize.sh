@@ -1,7 +1,7 @@
 # Signals and window sizes: an outside SIGINT asks the FIN question, a
 # window below 80 x 24 asks for a larger one and the game comes back intact
 # when it grows, and SIGTERM and SIGHUP end the game with the terminal
-# given back.
+# given back and 128 + the signal as the exit status.
 source "$(dirname "$0")/common.bash"
 
 arrancar --seed=1
@@ -39,6 +39,7 @@ esperar_fila 25 "TLV:>"
 
 kill -TERM "$PID"
 esperar_fin
+[ "$(cat "$DIR/estado")" = 143 ] || fallo "exit status $(cat "$DIR/estado") after SIGTERM"
 terminal_restaurado
 limpiar_sesion() { T kill-session -t juego >/dev/null 2>&1; rm -f "$DIR/estado"; }
 limpiar_sesion
@@ -47,6 +48,16 @@ arrancar --seed=1
 hasta_el_prompt
 kill -HUP "$(pid_del_juego)"
 esperar_fin
+[ "$(cat "$DIR/estado")" = 129 ] || fallo "exit status $(cat "$DIR/estado") after SIGHUP"
+terminal_restaurado
+limpiar_sesion
+
+# SIGTERM away from the prompt, on the title screen.
+arrancar --seed=1
+esperar_texto "Pulsa ESPACIO para empezar" || fallo "no title screen"
+kill -TERM "$(pid_del_juego)"
+esperar_fin
+[ "$(cat "$DIR/estado")" = 143 ] || fallo "exit status $(cat "$DIR/estado") after SIGTERM on the title"
 terminal_restaurado
 limpiar_sesion
 
@@ -65,7 +76,7 @@ lanzar 60 20 "" /P --seed=1
 esperar_texto "Ctrl-C para salir" || fallo "the small-window message does not say how to leave"
 teclas C-c
 esperar_fin
-[ "$(cat "$DIR/estado")" = 0 ] || fallo "exit status $(cat "$DIR/estado") after Ctrl-C in a small window"
+[ "$(cat "$DIR/estado")" = 130 ] || fallo "exit status $(cat "$DIR/estado") after Ctrl-C in a small window"
 terminal_restaurado
 limpiar_sesion
 
@@ -80,6 +91,8 @@ esperar_fin
 limpiar_sesion
 lanzar 80 25 TERM=dumb --seed=1
 esperar_fin
-[ "$(cat "$DIR/estado")" = 1 ] || fallo "exit status $(cat "$DIR/estado") on a dumb terminal"
+[ "$(cat "$DIR/estado")" = 3 ] || fallo "exit status $(cat "$DIR/estado") on a dumb terminal"
 esperar_texto "no puede situar el cursor" || fallo "no reason given on a dumb terminal"
+pantalla | awk '{ if (length($0) > 80) { print; bad = 1 } } END { exit bad }' ||
+    fallo "the dumb terminal's message is wider than 80 columns"
 echo "ok"

@@ -8,7 +8,7 @@ source "$(dirname "$0")/common.bash"
 mkdir -p "$DIR/a" "$DIR/b"
 empezar() {  # session, rows, directory
     T -u new-session -d -s "$1" -x 80 -y "$2" \
-        "cd '$3' && LANG=C.UTF-8 LC_ALL=C.UTF-8 '$BIN' --seed=3; echo \$? > '$3/estado'; sleep 120" ||
+        "cd '$3' && LANG=C.UTF-8 LC_ALL=C.UTF-8 '$BIN' --seed=3 --virtual-clock; echo \$? > '$3/estado'; sleep 120" ||
         fallo "tmux cannot start"
     T set-option -t "$1" status off >/dev/null
     T resize-window -t "$1" -x 80 -y "$2" >/dev/null 2>&1

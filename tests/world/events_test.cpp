@@ -177,7 +177,7 @@ TEST_F(Llegadas, DinaAsksOnceWhetherSheWillBeTakenHome) {
     flag(fl::ENTRADA_CAVERNA) = fl::CAVERNA_ABIERTA;
     flag(fl::DINA) = fl::DINA_LIBRE;
     std::string s = llegar(59, 60, {"S", "puntos"});
-    EXPECT_TRUE(contiene(s, "¿Qué contestarás (S/N)?\"")) << s;
+    EXPECT_TRUE(contiene(s, "¿me llevarás contigo a Wina? ¿Qué contestarás (S/N)?\"")) << s;
     EXPECT_EQ(movil(pj::DINA).pmov, 1);
     EXPECT_EQ(flag(fl::DINA), fl::DINA_LIBRE);
     EXPECT_FALSE(contiene(llegar(59, 0), "Qué contestarás"));

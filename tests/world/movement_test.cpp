@@ -108,7 +108,7 @@ TEST_F(Movimiento, IrTakesADirectionOrAsksForOne) {
     en(57);
     tras("ir a oeste");
     EXPECT_EQ(localidad(), 56);
-    const char* pista1 = "Sólo puedes ir a una de las cuatro puntos cardinales básicos: norte, sur, este y oeste.";
+    const char* pista1 = "Sólo puedes ir a uno de los cuatro puntos cardinales básicos: norte, sur, este y oeste.";
     const char* pista2 =
         "Indica a qué dirección (entre los cuatro puntos cardinales básicos) deseas ir: norte, sur, este u oeste.";
     bool vista1 = false, vista2 = false;

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "characters/random.hpp"
+#include "platform/memory_frontend.hpp"
+#include "world/random.hpp"
 #include "platform/utf8.hpp"
 #include "support/partida.hpp"
 #include "world/object_texts.hpp"
 #include "world/objects.hpp"
+#include "world/random.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
 
@@ -257,7 +259,7 @@ TEST_F(Objetos, AWieldedOrWornThingMustComeOffBeforeItIsDropped) {
     localidad() = 9;
     orden(VISTE, "daga");
     orden(VISTE, "cuero");
-    EXPECT_EQ(orden(DEJA, "daga"), "Imposible. Primero tendrás que dejar de blandir ese arma.\n");
+    EXPECT_EQ(orden(DEJA, "daga"), "Imposible. Primero tendrás que dejar de blandir esa arma.\n");
     EXPECT_EQ(orden(DEJA, "cota de cuero"), "Imposible. Como lo llevas puesto, primero tendrás que quitártelo.\n");
     EXPECT_EQ(orden(COGE, "daga"), "¡Pero si ya la tienes!\n");
     orden(DESVISTE, "daga");
@@ -485,7 +487,7 @@ TEST_F(Objetos, TheGoblinsClothesAndTheFawnsBody) {
     g.moviles[20].loc = 0;
     g.moviles[20].pmov = 71;
     EXPECT_MISMO(orden(EXAMINA, "ropa"),
-              "La ropa del guardián, a parte de oler a champuzo, están en un estado lamentable, lo cual es típico "
+              "La ropa del guardián, aparte de oler a champuzo, está en un estado lamentable, lo cual es típico "
               "de los goblins.\n");
     EXPECT_EQ(orden(COGE, "ropas"), "Coges las apestosas y sucias ropas del guardián goblin.\n");
     EXPECT_EQ(g.inventario[29], EN_MOCHILA);
@@ -500,7 +502,7 @@ TEST_F(Objetos, TheGoblinsClothesAndTheFawnsBody) {
     EXPECT_MISMO(orden(COGE, "cervatillo"),
               "El cuerpo del cervatillo pesa demasiado como para llevarlo a cuestas durante la aventura.\n");
     EXPECT_MISMO(orden(COME, "ciervo"),
-              "No me seas antropófago, además podría ser que tuviera el mal de las ciervos locos y te "
+              "No me seas antropófago, además podría ser que tuviera el mal de los ciervos locos y te "
               "contagiaras...\n");
     EXPECT_EQ(orden(EXAMINA, "cervato", &respondida), "");
     EXPECT_FALSE(respondida);

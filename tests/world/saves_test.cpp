@@ -20,15 +20,17 @@
 #include <vector>
 
 #include "input/analysis.hpp"
+#include "platform/exit.hpp"
 #include "platform/files.hpp"
+#include "platform/keyboard.hpp"
+#include "platform/memory_frontend.hpp"
 #include "platform/plain_frontend.hpp"
 #include "screen/text_output.hpp"
-#include "shell/exit.hpp"
 #include "shell/game.hpp"
 #include "shell/options.hpp"
-#include "shell/restart_args.hpp"
 #include "support/carpeta.hpp"
 #include "support/partida.hpp"
+#include "world/restart_args.hpp"
 #include "world/save_format.hpp"
 #include "world/location_texts.hpp"
 #include "world/scoring_table.hpp"
@@ -58,11 +60,21 @@ void escribir(const std::string& nombre, const std::vector<u8>& d) {
 // Also across the line break of a message longer than a screen row.
 bool contiene(const std::string& s, const std::string& p) { return prueba::contiene_aun_cortado(s, p); }
 
+// What the game loop does when a game started from the end menu is to be
+// played in this process: the old one has unwound, the new one is played.
+void en_este_proceso(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const plat::NuevaPartida& n) {
+        jugar(preparar_nueva_partida(n));
+    }
+}
+
 // The status the program would end with, or -1 if it did not end.
 int estado_de_salida(const std::function<void()>& f) {
     try {
         f();
-    } catch (const SalidaDelPrograma& s) {
+    } catch (const plat::SalidaDelPrograma& s) {
         return s.estado;
     }
     return -1;
@@ -271,9 +283,9 @@ TEST_F(Saves, NamesAreCleanedAndTheExtensionIsFoundInAnyCase) {
     EXPECT_TRUE(plat::existe_fichero("mipartida.SAV"));
 
     std::string s = salida_de([] { salva(".sav"); });
-    EXPECT_TRUE(contiene(s, "El nombre de fichero contiene carácteres incorrectos.")) << s;
+    EXPECT_TRUE(contiene(s, "El nombre de fichero contiene caracteres incorrectos.")) << s;
     s = salida_de([] { carga("áé ."); });
-    EXPECT_TRUE(contiene(s, "El nombre de fichero contiene carácteres incorrectos.")) << s;
+    EXPECT_TRUE(contiene(s, "El nombre de fichero contiene caracteres incorrectos.")) << s;
 
     // A file from elsewhere with a lower-case extension loads, and a save
     // of that name goes over it instead of beside it.
@@ -560,6 +572,14 @@ TEST_F(Saves, VAtTheEndMenuLeavesWithStatus1) {
     EXPECT_EQ(fe.console().cursor(), plat::Cursor::normal);
 }
 
+TEST_F(Saves, CtrlCAtTheEndMenuLeavesAt130) {
+    fe.set_plano(false);
+    fe.teclas().teclas("x");
+    fe.teclas().tecla(plat::TECLA_CTRL_C);
+    EXPECT_EQ(estado_de_salida([] { final_juego(true); }), plat::SALIDA_CTRL_C);
+    EXPECT_TRUE(lanzados.empty());
+}
+
 TEST_F(Saves, NStartsTheProgramAgain) {
     fijar_argumentos_de_inicio({"--plain", "--seed=3"});
     g.filigranas = 0;
@@ -577,7 +597,9 @@ TEST_F(Saves, WithoutANewRunTheNewGameStartsInThisProcess) {
     localidad() = 40;
     fe.teclas().linea("n");
     fe.limpiar_salida();
-    EXPECT_THROW(final_juego(true), plat::FinDeEntrada);  // the new game waits at its prompt
+    // The old game unwinds to where the games are played, which starts the
+    // new one; it waits at its prompt.
+    EXPECT_THROW(en_este_proceso([] { final_juego(true); }), plat::FinDeEntrada);
     EXPECT_EQ(lanzados.size(), 1u);
     EXPECT_EQ(localidad(), 1);
     EXPECT_EQ(g.jugador[J::monedas], 0);
@@ -604,7 +626,7 @@ TEST_F(Saves, CargarSituacionFromTheMenu) {
     fe.limpiar_salida();
     EXPECT_THROW(final_juego(true), Relanzado);
     const std::string s = fe.salida();
-    EXPECT_TRUE(contiene(s, "Nombre del fichero [.SAV]): ")) << s;
+    EXPECT_TRUE(contiene(s, "Nombre del fichero [.SAV]: ")) << s;
     EXPECT_TRUE(contiene(s, "ERROR: Ese fichero no existe.")) << s;
     EXPECT_TRUE(contiene(s, "ERROR: Ese fichero no es una situación.")) << s;
     ASSERT_EQ(lanzados.size(), 1u);
@@ -625,7 +647,7 @@ TEST_F(Saves, CargarSituacionInThisProcessLoadsTheGame) {
     lanzar_falla = true;
     fe.teclas().linea("C");
     fe.teclas().linea("partida");
-    EXPECT_THROW(final_juego(true), plat::FinDeEntrada);
+    EXPECT_THROW(en_este_proceso([] { final_juego(true); }), plat::FinDeEntrada);
     EXPECT_EQ(localidad(), 36);
     EXPECT_EQ(g.jugador[J::monedas], 23);
     EXPECT_EQ(g.inventario[4], ARMA_ACTIVA);

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "characters/random.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/memory_frontend.hpp"
 #include "shell/game.hpp"
 #include "support/partida.hpp"
+#include "world/random.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
 

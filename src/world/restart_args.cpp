@@ -1,12 +1,12 @@
-#include "shell/restart_args.hpp"
+#include "world/restart_args.hpp"
 
 #include <cstdio>
 #include <optional>
 
-#include "characters/random.hpp"
 #include "platform/clock.hpp"
 #include "platform/frontend.hpp"
 #include "platform/programs.hpp"
+#include "world/random.hpp"
 
 namespace tlv {
 

@@ -1,5 +1,7 @@
 #pragma once
 // The game's only source of chance: a 32-bit linear congruential generator.
+// A leaf that any part of the game may use (fights, wanderers, answers,
+// the title screen); it needs only the clock, for its seed.
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "characters/random.hpp"
+#include "world/random.hpp"
 
 #include "platform/frontend.hpp"
 

@@ -1,7 +1,9 @@
 #pragma once
 // Starting the game again.  A new game, and a saved game chosen at the end
 // menu, are new runs of the program: they need the options this run was
-// started with, and a way to start the program's own executable.
+// started with, and a way to start the program's own executable.  Where it
+// cannot be started, the end menu throws plat::NuevaPartida with these
+// arguments and the shell's loop of games plays the new game instead.
 
 #include <cstdio>
 #include <functional>

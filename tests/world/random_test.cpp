@@ -1,7 +1,7 @@
 // The generator is the only source of chance: fights, wanderers and
 // answers all replay the same way from the same seed, so its sequence and
 // the spread of numero_aleatorio must never drift.
-#include "characters/random.hpp"
+#include "world/random.hpp"
 
 #include <gtest/gtest.h>
 
