@@ -31,7 +31,8 @@ screen before typing on:
 
     wait: 90 until TEXTO        empty lines, one second each, until TEXTO has
                                 appeared, at most 90; checked as one step that
-                                must show TEXTO ("until A | B": one of them)
+                                must show TEXTO ("until A | B": one of them);
+                                none when the last step showed it
     repeat: 20 until TEXTO      the lines up to the matching "end" again and
       > espera                  again, until one pass has shown TEXTO (at most
     end                         20 passes), none when the last step showed it;
@@ -45,8 +46,11 @@ screen before typing on:
     otherwise:
       > espera
     end
+    repeat: 3                   without until: the lines up to "end" 3 times
     wait: 5 per pass            inside a repeat: 5 seconds times the number of
-                                the pass (5 in the first, 10 in the second...)
+    repeat: 2 per pass          the pass (5 in the first, 10 in the second...);
+                                a repeat inside another, so many times more
+                                passes as its pass number
 
 Checks inside a block belong to its steps, in every pass or alternative
 played; a check right after "end" is refused (it would belong to a step
@@ -54,8 +58,12 @@ that may not have been played).
 
 A text after until or when may be "A | B": either of them.  A pass that ends
 in the hero's death can load a saved game from the end menu ("< C" and
-"< nombre") and try again after a wait that grows with each pass, as a
-player would; each try then meets different chances.
+"< nombre") and try again as a player would.  Waiting or listening before
+the fight does not change what the world has in store: the wanderers draw
+their dice at their own times and soon fall back into step.  Once a fight
+has begun nobody wanders, and a command that draws a number, such as
+ESCUCHA, shifts every blow to come: listening once more in each pass before
+the first round, each try meets different chances.
 
 The runner finds what to type by playing the game from the start with the
 lines chosen so far: with --seed and --virtual-clock a plain run gives the
@@ -268,9 +276,9 @@ def parse(path):
             last = item["checks"]
         elif line.startswith("repeat:"):
             n, per_pass, until = until_of(line[7:], "repeat:")
-            if until is None or per_pass:
-                raise ValueError(f"{where}: repeat: needs 'until TEXTO'")
-            item = {"kind": "repeat", "n": n, "until": until, "body": [], "where": where}
+            if per_pass and not any(k == "repeat" for k, _ in stack):
+                raise ValueError(f"{where}: 'per pass' is for a repeat: inside another")
+            item = {"kind": "repeat", "n": n, "per_pass": per_pass, "until": until, "body": [], "where": where}
             items().append(item)
             stack.append(("repeat", item["body"]))
         elif line.startswith("when:") or stripped == "otherwise:":
@@ -397,6 +405,9 @@ def resolve(run, trials):
                     if n == 0:
                         continue
                 checks = {k: list(v) for k, v in it["checks"].items()}
+                # No waiting for what the last step has just shown.
+                if until is not None and shows_any(trials.since(inputs[:steps[-1]["start"]], inputs), until):
+                    continue
                 if until is not None:
                     before = list(inputs)
                     if not shows_any(trials.since(before, before + [""] * n), until):
@@ -414,18 +425,22 @@ def resolve(run, trials):
                 if until is not None:
                     steps[-1]["any"] = until
             elif kind == "repeat":
+                n, until = it["n"], it["until"]
+                if it["per_pass"]:
+                    n *= passes[-1]
                 # Nothing to repeat when the last step has just shown it.
-                if shows_any(trials.since(inputs[:steps[-1]["start"]], inputs), it["until"]):
+                if until is not None and shows_any(trials.since(inputs[:steps[-1]["start"]], inputs), until):
                     continue
                 passes.append(0)
-                for done in range(1, it["n"] + 1):
+                for done in range(1, n + 1):
                     passes[-1] = done
                     before = list(inputs)
                     emit(it["body"])
-                    if shows_any(trials.since(before, inputs), it["until"]):
+                    if until is not None and shows_any(trials.since(before, inputs), until):
                         break
                 else:
-                    failures.append(f"{it['where']}: {it['until']!r} did not appear in {it['n']} passes")
+                    if until is not None:
+                        failures.append(f"{it['where']}: {until!r} did not appear in {n} passes")
                 passes.pop()
             elif kind == "choose":
                 last = steps[-1]["start"]
