@@ -53,8 +53,8 @@ screen before typing on:
                                 passes as its pass number
 
 Checks inside a block belong to its steps, in every pass or alternative
-played; a check right after "end" is refused (it would belong to a step
-that may not have been played).
+played; a check right after "end", or right at the start of a block, is
+refused (it would belong to a step that may not have been played).
 
 A text after until or when may be "A | B": either of them.  A pass that ends
 in the hero's death can load a saved game from the end menu ("< C" and
@@ -281,6 +281,7 @@ def parse(path):
             item = {"kind": "repeat", "n": n, "per_pass": per_pass, "until": until, "body": [], "where": where}
             items().append(item)
             stack.append(("repeat", item["body"]))
+            last = None
         elif line.startswith("when:") or stripped == "otherwise:":
             cond = line[5:].strip() if line.startswith("when:") else None
             here = items()
@@ -294,6 +295,7 @@ def parse(path):
             if cond is None:
                 chain["open"] = False
             stack.append(("when", chain["cases"][-1][1]))
+            last = None
         elif stripped == "end":
             if not stack:
                 raise ValueError(f"{where}: end without a block")
@@ -310,7 +312,7 @@ def parse(path):
             items().append({"kind": "answer", "text": line[2:], "where": where})
         else:
             if last is None and (stack or run["items"]):
-                raise ValueError(f"{where}: a check right after end: put it inside the block or after a step")
+                raise ValueError(f"{where}: a check must follow a step of its own block, not its start or end")
             target = last if last is not None else run["opening"]
             if line == "=" or line.startswith("= "):
                 target["exact"].append(line[2:])
