@@ -15,6 +15,7 @@
 #include "screen/text_output.hpp"
 #include "shell/dispatch.hpp"
 #include "shell/heartbeat.hpp"
+#include "shell/map_view.hpp"
 #include "world/events.hpp"
 #include "world/location_texts.hpp"
 #include "world/locations_table.hpp"
@@ -73,7 +74,7 @@ void turno() {
     if (!g.no_status_line) dibujar_barra_de_estado();
 
     std::string texto;
-    int accion = parser(texto, latido_del_mundo());
+    int accion = parser(texto, latido_del_mundo(), vista_del_mapa());
     localidad_anterior() = localidad();
 
     if (accion == ac::IR) {
