@@ -116,9 +116,10 @@ std::string nombre_en_el_mapa(int loc) {
     return n;
 }
 
-bool palabra_menor(std::u32string_view p) {
+bool palabra_menor(std::u32string p) {
     static constexpr std::u32string_view menores[] = {U"a", U"al", U"de", U"del", U"el", U"en",
                                                       U"la", U"las", U"los", U"un", U"una", U"y"};
+    if (!p.empty() && p[0] >= U'A' && p[0] <= U'Z') p[0] += 32;
     return std::find(std::begin(menores), std::end(menores), p) != std::end(menores);
 }
 
@@ -235,9 +236,9 @@ Plano plano_del_juego() {
     p.actual = localidad();
     std::set<std::pair<int, int>> vistos;
     std::set<std::pair<int, Lado>> lados;
-    const auto camino = [&](int a, int b, bool puerta) {
+    const auto camino = [&](int a, int b, bool puerta, int solo_hacia = 0) {
         if (a > b) std::swap(a, b);
-        if (vistos.insert({a, b}).second) p.caminos.push_back({a, b, puerta});
+        if (vistos.insert({a, b}).second) p.caminos.push_back({a, b, puerta, solo_hacia});
     };
     const auto salida = [&](int loc, Lado lado, Salida::Tipo tipo, int hasta) {
         if (!lados.insert({loc, lado}).second) return;
@@ -293,7 +294,8 @@ Plano plano_del_juego() {
                 else if (andado == loc)
                     salida(loc, lado, Salida::Tipo::vuelve, loc);
                 else if (recto_hacia(loc, lado, andado))
-                    camino(loc, andado, false);
+                    // One way only, unless the way back was walked too.
+                    camino(loc, andado, false, r.andado(andado, direccion ^ 1) == loc ? 0 : andado);
                 else
                     salida(loc, lado, Salida::Tipo::lleva_a, andado);
                 continue;
@@ -323,6 +325,7 @@ struct Boceto {
     std::map<std::pair<int, int>, plat::Celda> celdas;  // (fila, col)
     std::map<std::pair<int, int>, std::uint8_t> trazos;
     std::set<std::pair<int, int>> bordes;  // cells of a box's frame
+    std::map<std::pair<int, int>, char32_t> flechas;  // on roads walked one way
 
     void poner(int col, int fila, char32_t ch, std::uint8_t a) { celdas[{fila, col}] = {ch, a}; }
     void texto(int col, int fila, std::string_view s, std::uint8_t a) {
@@ -452,6 +455,21 @@ void camino(Boceto& b, const Lugar& la, const Lugar& lb, bool puerta) {
         b.segmento(puntos[i - 1].first, puntos[i - 1].second, puntos[i].first, puntos[i].second, puerta);
 }
 
+// A corridor walked one way only points at the place it led to.
+void punta(Boceto& b, const Lugar& desde, const Lugar& hasta) {
+    const bool vertical = desde.x == hasta.x;
+    const Lado lado = vertical ? hacia(hasta.y, desde.y, true) : hacia(hasta.x, desde.x, false);
+    auto [c, f] = puerta_de(hasta, lado);
+    char32_t flecha = U'↑';
+    switch (lado) {
+    case Lado::norte: --f; flecha = U'↓'; break;
+    case Lado::sur: ++f; flecha = U'↑'; break;
+    case Lado::este: ++c; flecha = U'←'; break;
+    case Lado::oeste: --c; flecha = U'→'; break;
+    }
+    b.flechas[{f, c}] = flecha;
+}
+
 void salida(Boceto& b, const Lugar& l, const Salida& s) {
     auto [c, f] = puerta_de(l, s.lado);
     char32_t flecha = U'↑';
@@ -460,6 +478,14 @@ void salida(Boceto& b, const Lugar& l, const Salida& s) {
     case Lado::sur: ++f; flecha = U'↓'; break;
     case Lado::este: ++c; flecha = U'→'; break;
     case Lado::oeste: --c; flecha = U'←'; break;
+    }
+    // A maze's corridor may arrive on the side that leads elsewhere: the
+    // sign stands beside the road.
+    if (b.trazos.count({f, c})) {
+        if (s.lado == Lado::este || s.lado == Lado::oeste)
+            ++f;
+        else
+            ++c;
     }
     if (s.tipo == Salida::Tipo::sin_explorar) {
         b.poner(c, f, flecha, A_SALIDA);
@@ -485,8 +511,12 @@ Lienzo dibujar(const Plano& p) {
     std::map<int, const Lugar*> por_numero;
     for (const Lugar& l : p.lugares) por_numero[l.loc] = &l;
 
-    for (const Camino& c : p.caminos)
-        if (por_numero.count(c.a) && por_numero.count(c.b)) camino(b, *por_numero[c.a], *por_numero[c.b], c.puerta);
+    for (const Camino& c : p.caminos) {
+        if (!por_numero.count(c.a) || !por_numero.count(c.b)) continue;
+        camino(b, *por_numero[c.a], *por_numero[c.b], c.puerta);
+        if (c.solo_hacia != 0)
+            punta(b, *por_numero[c.solo_hacia == c.a ? c.b : c.a], *por_numero[c.solo_hacia]);
+    }
     for (const Lugar& l : p.lugares) caja(b, l);
     for (const Salida& s : p.salidas)
         if (por_numero.count(s.loc)) salida(b, *por_numero[s.loc], s);
@@ -499,6 +529,7 @@ Lienzo dibujar(const Plano& p) {
             b.celdas[pos] = {caracter_de_trazo(d), A_CAMINO};
         }
     }
+    for (const auto& [pos, flecha] : b.flechas) b.celdas[pos] = {flecha, A_CAMINO};
     // Each level underground has its name above its places.
     for (int n = 1; n < static_cast<int>(nombres_niveles.size()); ++n) {
         int arriba = 0, izquierda = 0;
@@ -603,7 +634,8 @@ std::string mapa_en_json() {
         const Camino& c = p.caminos[i];
         if (i) j += ',';
         j += "{\"a\":" + std::to_string(c.a) + ",\"b\":" + std::to_string(c.b) +
-             ",\"tipo\":" + (c.puerta ? "\"puerta\"" : "\"senda\"") + "}";
+             ",\"tipo\":" + (c.puerta ? "\"puerta\"" : "\"senda\"") +
+             ",\"solo_hacia\":" + std::to_string(c.solo_hacia) + "}";
     }
     j += "],\"salidas\":[";
     for (std::size_t i = 0; i < p.salidas.size(); ++i) {

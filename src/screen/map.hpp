@@ -36,6 +36,7 @@ struct Lugar {
 struct Camino {
     int a = 0, b = 0;  // a < b
     bool puerta = false;
+    int solo_hacia = 0;  // a maze's corridor walked one way only: where it led
 };
 
 // An exit drawn on one side of a place without a way to another box: not
