@@ -223,10 +223,13 @@ std::array<std::string, 2> abreviar(std::string_view nombre, std::size_t ancho) 
         w.resize(w.size() - 2);
         w.push_back(U'.');
     }
-    // Whatever is left, cut.
-    std::u32string todo;
-    for (const auto& w : ws) todo += (todo.empty() ? U"" : U" ") + w;
-    lineas = {todo.substr(0, ancho), todo.size() > ancho ? todo.substr(ancho, ancho) : U""};
+    // Whatever is left: as many words as fit on the first line, the rest
+    // on the second, cut at the box.
+    lineas = {ws[0], U""};
+    std::size_t i = 1;
+    for (; i < ws.size() && lineas[0].size() + 1 + ws[i].size() <= ancho; ++i) lineas[0] += U" " + ws[i];
+    for (; i < ws.size(); ++i) lineas[1] += (lineas[1].empty() ? U"" : U" ") + ws[i];
+    for (auto& l : lineas) l.resize(std::min(l.size(), ancho));
     return hecho();
 }
 
