@@ -703,8 +703,7 @@ void pintar_vista(plat::Console& con, const Lienzo& l, int col0, int fila0) {
         for (char32_t c : plat::decodificar(s))
             if (i < leyenda.size()) leyenda[i++] = {c, a};
     };
-    poner(" ╔╗", A_ACTUAL);
-    poner(" aquí  ", A_LEYENDA);
+    poner(" ", A_LEYENDA);
     poner("▲▼", A_MARCA);
     poner(" subir, bajar  ", A_LEYENDA);
     poner("►◄", A_MARCA);
@@ -712,7 +711,7 @@ void pintar_vista(plat::Console& con, const Lienzo& l, int col0, int fila0) {
     poner("→", A_SALIDA);
     poner(" sin explorar  ", A_LEYENDA);
     poner("Flechas", A_TECLAS);
-    poner(": mover  ", A_LEYENDA);
+    poner(": mover   ", A_LEYENDA);
     poner("Esc", A_TECLAS);
     poner(": volver", A_LEYENDA);
     con.puttext(1, plat::FILAS, plat::COLUMNAS, plat::FILAS, leyenda);
