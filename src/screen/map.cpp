@@ -711,7 +711,7 @@ void pintar_vista(plat::Console& con, const Lienzo& l, int col0, int fila0) {
     poner("→", A_SALIDA);
     poner(" sin explorar  ", A_LEYENDA);
     poner("Flechas", A_TECLAS);
-    poner(": mover   ", A_LEYENDA);
+    poner(": mover  ", A_LEYENDA);
     poner("Esc", A_TECLAS);
     poner(": volver", A_LEYENDA);
     con.puttext(1, plat::FILAS, plat::COLUMNAS, plat::FILAS, leyenda);
