@@ -106,7 +106,7 @@ void ensenar_variantes_de_teclas() {
         {"\033[11~", KEY_F(1)},  {"\033[12~", KEY_F(2)},  {"\033[13~", KEY_F(3)},  {"\033[14~", KEY_F(4)},
         {"\033[[A", KEY_F(1)},   {"\033[[B", KEY_F(2)},   {"\033[[C", KEY_F(3)},   {"\033[[D", KEY_F(4)},
         {"\033[[E", KEY_F(5)},   {"\033[15~", KEY_F(5)},  {"\033[17~", KEY_F(6)},  {"\033[18~", KEY_F(7)},
-        {"\033[19~", KEY_F(8)},  {"\033[20~", KEY_F(9)},  {"\033[21~", KEY_F(10)},
+        {"\033[19~", KEY_F(8)},  {"\033[20~", KEY_F(9)},  {"\033[21~", KEY_F(10)}, {"\033[24~", KEY_F(12)},
     };
     for (const auto& v : variantes)
         if (key_defined(v.secuencia) == 0) define_key(v.secuencia, v.tecla);
@@ -436,6 +436,7 @@ void TerminalFrontend::traducir(int r, wint_t w) {
         case KEY_RESIZE: return;  // the window handler has repainted
         default:
             if (w >= KEY_F(1) && w <= KEY_F(10)) scan = tecla::F1 + static_cast<int>(w - KEY_F(1));
+            if (w == KEY_F(12)) scan = tecla::F12;
             break;
         }
         if (scan) {
@@ -518,6 +519,13 @@ void TerminalFrontend::recoger_teclas() {
                     traducir(OK, static_cast<wint_t>(tecleado[d - teclado_numerico]));
             }
             i = j;  // the sequence's final letter
+            continue;
+        }
+        // Alt-M, which terminals send as Esc and the letter together.
+        if (es(i, [](wint_t w) { return w == 27; }) && es(i + 1, [](wint_t w) { return w == 'm' || w == 'M'; })) {
+            cola.push_back(0);
+            cola.push_back(tecla::ALT_M);
+            ++i;
             continue;
         }
         traducir(leidas[i].first, leidas[i].second);

@@ -15,9 +15,11 @@
 #include "screen/text_output.hpp"
 #include "shell/dispatch.hpp"
 #include "shell/heartbeat.hpp"
+#include "shell/map_view.hpp"
 #include "world/events.hpp"
 #include "world/location_texts.hpp"
 #include "world/locations_table.hpp"
+#include "world/map_memory.hpp"
 #include "world/movement.hpp"
 #include "world/objects.hpp"
 #include "world/objects_table.hpp"
@@ -37,7 +39,11 @@ void aplicar_interruptores(const Opciones& o) {
 }
 
 void describir_llegada() {
+    // The player's map: the place arrived at, and the one a scene of its
+    // own has taken him on to (over the bridge, back out of the dead end).
+    recorrido().visitar(localidad());
     if (!localizaciones_especiales()) escribir_texto(descripcion[localidad()]);
+    recorrido().visitar(localidad());
     salidas_inaccesibles();
     mostrar_moviles();
     mostrar_objetos_visibles(localidad());
@@ -68,7 +74,7 @@ void turno() {
     if (!g.no_status_line) dibujar_barra_de_estado();
 
     std::string texto;
-    int accion = parser(texto, latido_del_mundo());
+    int accion = parser(texto, latido_del_mundo(), vista_del_mapa());
     localidad_anterior() = localidad();
 
     if (accion == ac::IR) {
@@ -88,7 +94,12 @@ void turno() {
         escribir_texto("IMPOSIBLE. Ahora estás peleando.");
         return;
     }
+    const int desde = localidad();
     despachar(accion, texto);
+    // A compass move walked, for the map (the maze is drawn as walked); a
+    // corridor that led back to itself left the place to be described again.
+    if (ac::es_brujula(accion) && (localidad() != desde || localidad_anterior() == 0))
+        recorrido().andar(desde, accion, localidad());
 }
 
 void jugar(const Opciones& o) {

@@ -16,6 +16,7 @@
 #include "platform/keyboard.hpp"
 #include "platform/plain_frontend.hpp"
 #include "platform/terminal_frontend.hpp"
+#include "screen/map.hpp"
 #include "screen/transcript.hpp"
 #include "shell/game.hpp"
 #include "shell/options.hpp"
@@ -71,5 +72,11 @@ int main(int argc, char** argv) {
     // as it stands: only a confirmed FIN writes its closing line.
     tlv::cerrar_script();
     fe->terminar();
+    // The map of the places visited, after everything else the game wrote,
+    // in lines wider than the screen if need be.
+    if (o.mapa) {
+        std::fputs("\nMapa de los lugares visitados:\n\n", stdout);
+        std::fputs(tlv::mapa::mapa_en_texto().c_str(), stdout);
+    }
     return estado;
 }

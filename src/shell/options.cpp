@@ -35,6 +35,8 @@ Opciones leer_opciones(const std::vector<std::string>& args) {
             o.plano = true;
         } else if (a == "--virtual-clock") {
             o.reloj_virtual = true;
+        } else if (a == "--map") {
+            o.mapa = true;
         } else if (a.rfind("--seed=", 0) == 0) {
             o.semilla = numero(a.substr(7));
             if (!o.semilla) o.error = "la semilla de --seed debe ser un número entre 0 y 4294967295: " + a;
@@ -68,6 +70,7 @@ std::string texto_de_uso() {
            "  --seed=N          empieza los números aleatorios en N\n"
            "  --virtual-clock   reloj virtual: el tiempo sólo pasa esperando en el\n"
            "                    indicador; en modo plano, cada línea vacía es un segundo\n"
+           "  --map             al terminar, escribe el mapa de los lugares visitados\n"
            "  --help            muestra esta ayuda\n"
            "  --version         muestra la versión\n"
            "\n"

@@ -19,6 +19,7 @@ struct Opciones {
     bool plano = false;
     std::optional<std::uint32_t> semilla;
     bool reloj_virtual = false;
+    bool mapa = false;         // --map: the map as text when the program ends
     bool ayuda = false;
     bool version = false;
     std::string error;  // not empty: the command line cannot be used

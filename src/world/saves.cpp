@@ -13,6 +13,7 @@
 #include "screen/fixed_screens.hpp"
 #include "screen/text_output.hpp"
 #include "screen/transcript.hpp"
+#include "world/map_memory.hpp"
 #include "world/random.hpp"
 #include "world/restart_args.hpp"
 #include "world/save_format.hpp"
@@ -52,6 +53,34 @@ void nueva_ejecucion(const std::string& partida) {
     if (lanzar_de_nuevo(args)) return;
     if (!reinicio_en_proceso_permitido()) return;
     throw plat::NuevaPartida{args};
+}
+
+// The player's map goes beside the saved game, in a file of the same name
+// (partida.MAP beside partida.SAV); one of that name whose extension is in
+// another case is the same file.
+std::string fichero_del_mapa(const std::string& fichero_sav) {
+    const std::string base = fichero_sav.substr(0, fichero_sav.size() - 4);
+    return plat::buscar_con_extension(base, ".MAP").value_or(base + ".MAP");
+}
+
+// Written once the saved game is in place, carrying its fingerprint: a map
+// that could not be written leaves the old one, which no longer matches
+// the saved game and is not taken for its map.
+void guardar_mapa(const std::string& fichero_sav, const std::vector<std::uint8_t>& situacion) {
+    plat::escribir_fichero(fichero_del_mapa(fichero_sav), recorrido().codificar(huella_de(situacion)));
+}
+
+// The map of the saved game just loaded; without one that matches it (the
+// file was given on its own, or is another game's), only the place the
+// hero stands in.
+void cargar_mapa(const std::string& fichero_sav, const std::vector<std::uint8_t>& situacion) {
+    const auto datos = plat::leer_fichero(fichero_del_mapa(fichero_sav));
+    const auto leido = datos ? Recorrido::leer(*datos, huella_de(situacion)) : std::nullopt;
+    if (leido)
+        recorrido() = *leido;
+    else
+        recorrido().solo_la_actual();
+    recorrido().visitar(localidad());
 }
 
 bool termina_en_sav(const std::string& s) {
@@ -117,10 +146,12 @@ void salva(std::string texto) {
 
     // The file is written beside the old one and put in its place only
     // when complete, so a failure never leaves a half-written situation.
-    if (!plat::escribir_fichero(fichero, situacion::codificar(situacion::desde_estado(g)))) {
+    const std::vector<std::uint8_t> datos = situacion::codificar(situacion::desde_estado(g));
+    if (!plat::escribir_fichero(fichero, datos)) {
         en_consola("Ocurrió algún error durante la creación del archivo.");
         return;
     }
+    guardar_mapa(fichero, datos);
     mensaje_sistema(formato("De acuerdo. Situación %s salvada.", fichero.c_str()));
 }
 
@@ -151,6 +182,7 @@ void carga(std::string texto) {
         break;
     }
     situacion::aplicar(s, g);
+    cargar_mapa(*fichero, *datos);
     mensaje_sistema("Ok.\n");
     inicializa_moviles();
 }
