@@ -112,7 +112,10 @@ int numero_de_pasillo(int loc) {
 
 std::string nombre_en_el_mapa(int loc) {
     std::string n(nombre_de(loc));
-    if (pasillo(loc)) n += " " + std::to_string(numero_de_pasillo(loc));
+    if (pasillo(loc)) {
+        n += ' ';
+        n += std::to_string(numero_de_pasillo(loc));
+    }
     return n;
 }
 

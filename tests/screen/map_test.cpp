@@ -100,10 +100,12 @@ TEST_F(Mapa, TheLayoutHasAPlaceInEachCellAndDrawsEveryRoad) {
                                     b.o == m.desde;
             EXPECT_EQ(c->puerta, !por_camino) << int(m.desde);
         }
-    for (const Salida& s : p.salidas)
-        if (s.tipo == Salida::Tipo::lleva_a)
+    for (const Salida& s : p.salidas) {
+        if (s.tipo == Salida::Tipo::lleva_a) {
             EXPECT_TRUE(en_el_laberinto(s.loc) || en_el_laberinto(s.hasta) || !mismo_nivel(s.loc, s.hasta))
                 << s.loc << " -> " << s.hasta;
+        }
+    }
 }
 
 // The map gives nothing away: a place not visited is not on it, and an exit
