@@ -413,6 +413,15 @@ casos.teclas = async ({ browser, base }) => {
   await p.esperarPrompt();
   contiene((await p.registro()).slice(-8), 'TLV:>fin', 'the log');
 
+  // Ctrl-L paints the whole screen again over whatever covered it.
+  await p.eval(() => Module.pagina.escribir('\x1b[0m\x1b[2J'));
+  await p.page.waitForFunction(() => talvino.fila(25) === '' && talvino.esperando());
+  await k.down('Control');
+  await p.tecla('l');
+  await k.up('Control');
+  assert.strictEqual(await p.fila(25), 'TLV:>');
+  assert.match(await p.fila(1), /^ Bifurcación +0 puntos de 136/);
+
   // SISTEMA has no shell to run here.
   linea(await p.orden('sistema ls'), 'La orden SISTEMA no está disponible en el navegador.');
   linea(await p.orden('sistema'), 'La orden SISTEMA no está disponible en el navegador.');
