@@ -16,7 +16,9 @@ var Module = {};
     cols: 80,
     rows: 25,
     scrollback: 0,
-    cursorBlink: true,
+    // A blinking cursor keeps the page at work all the time; the game's
+    // page is to be idle while it waits.
+    cursorBlink: false,
     cursorStyle: 'underline',
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", "Courier New", monospace',
     fontSize: 18,

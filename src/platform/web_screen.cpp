@@ -26,9 +26,11 @@ void color(const char* prefijo, const Rgb& c, std::string& out) {
     numero(c.b, out);
 }
 
-// The cursor's shapes as the PC showed them: a blinking underline, a
-// blinking block in insert mode (DECSCUSR 3 and 1), or none.
-int forma_de(Cursor c) { return c == Cursor::oculto ? 0 : c == Cursor::solido ? 1 : 3; }
+// The cursor's shapes as the PC showed them: an underline, a block in
+// insert mode (DECSCUSR 4 and 2), or none.  They do not blink: a page
+// animating its cursor works all the time, and the game's page is to be
+// idle while it waits.
+int forma_de(Cursor c) { return c == Cursor::oculto ? 0 : c == Cursor::solido ? 2 : 4; }
 
 }  // namespace
 

@@ -2,7 +2,8 @@
 // The console drawn on the web page's terminal, which understands the
 // escape sequences of an ANSI terminal: each time the game shows its screen
 // only the cells that changed since the last time are sent, with the PC's
-// own colours as true colours, and then the cursor's place and shape.
+// own colours as true colours, and then the cursor's place and shape
+// (steady: see web_screen.cpp).
 
 #include <array>
 #include <cstdint>

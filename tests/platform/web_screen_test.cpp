@@ -159,10 +159,10 @@ TEST(WebScreen, TheCursorShapesAreThePcOnes) {
     struct Caso {
         Cursor cursor;
         bool visible;
-        int forma;  // DECSCUSR: 3 a blinking underline, 1 a blinking block
+        int forma;  // DECSCUSR: 4 a steady underline, 2 a steady block
     };
-    for (const Caso& k : {Caso{Cursor::normal, true, 3}, Caso{Cursor::solido, true, 1}, Caso{Cursor::oculto, false, 1},
-                          Caso{Cursor::normal, true, 3}}) {
+    for (const Caso& k : {Caso{Cursor::normal, true, 4}, Caso{Cursor::solido, true, 2}, Caso{Cursor::oculto, false, 2},
+                          Caso{Cursor::normal, true, 4}}) {
         c.set_cursor(k.cursor);
         t.aplicar(p.cambios(c));
         EXPECT_EQ(t.visible, k.visible);

@@ -263,7 +263,7 @@ casos.partida = async ({ browser, base }) => {
   console.log(`idle ${VENTANA} ms: main thread busy ${(ocupado * 1000).toFixed(1)} ms, ` +
     `${visto.timeouts.length} timers fired (${visto.timeouts.map((t) => t.ms).join(', ')} ms), ` +
     `${visto.cuadros} animation frames, game waits ${visto.esperas.map((e) => e.ms).join(', ')} ms`);
-  assert.ok(ocupado < 0.25, `the main thread was busy ${ocupado.toFixed(3)} s of ${VENTANA / 1000} s`);
+  assert.ok(ocupado < 0.1, `the main thread was busy ${ocupado.toFixed(3)} s of ${VENTANA / 1000} s`);
   assert.strictEqual(visto.intervalos, 0, 'an interval timer fired while the game waited');
   for (const t of visto.timeouts) {
     // Each timer is one the game asked for: its delay is the wait the game
