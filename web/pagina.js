@@ -174,6 +174,9 @@ var Module = {};
   function listar() {
     const lista = $('ficheros');
     const ficheros = almacen.ficheros();
+    // Only a new name changes the list (a transcript grows every turn, and
+    // a button with the focus must stay where it is).
+    if (listado && ficheros.length === conocidos.size && ficheros.every((f) => conocidos.has(f.nombre))) return;
     lista.replaceChildren();
     for (const f of ficheros) {
       const li = document.createElement('li');
@@ -219,11 +222,12 @@ var Module = {};
       return;
     }
     const nombre = nombreDeSubida(f.name);
+    const habia = almacen.ficheros().some((x) => x.nombre.toLowerCase() === nombre.toLowerCase());
     almacen.escribir(nombre, new Uint8Array(await f.arrayBuffer()));
     await almacen.guardado();
     const base = nombre.slice(0, -4);
-    avisoFicheros.textContent =
-      'Partida subida como ' + nombre + '. Para jugarla, teclea: CARGAR ' + base.toUpperCase();
+    avisoFicheros.textContent = 'Partida subida como ' + nombre + (habia ? ' (en lugar de la que había)' : '') +
+      '. Para jugarla, teclea: CARGAR ' + base.toUpperCase();
     term.focus();
   });
 

@@ -10,7 +10,7 @@
 #include "platform/web_log.hpp"
 #include "platform/web_screen.hpp"
 
-// The page's side (web/talvino.js, as Module.pagina).
+// The page's side (web/pagina.js, as Module.pagina).
 EM_JS(void, pagina_escribir, (const char* s), { Module.pagina.escribir(UTF8ToString(s)); });
 EM_JS(void, pagina_registro, (int aviso, const char* s), { Module.pagina.registro(aviso, UTF8ToString(s)); });
 // Resolves when a key has come, or after the milliseconds (never, when

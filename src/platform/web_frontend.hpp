@@ -7,7 +7,7 @@
 // browser back its thread until a key comes or the time asked for is up
 // (the build suspends and resumes the game's stack around it, with
 // Emscripten's Asyncify), so the page uses no processor while the game
-// waits.  The page's side of it is web/talvino.js.
+// waits.  The page's side of it is web/pagina.js.
 //
 // In the browser this is the terminal main starts the game on: it stands
 // behind crear_terminal() there.
