@@ -9,8 +9,10 @@
 #include "input/verbs.hpp"
 #include "input/words.hpp"
 #include "platform/exit.hpp"
+#include "platform/frontend.hpp"
 #include "screen/display.hpp"
 #include "screen/fixed_screens.hpp"
+#include "screen/map.hpp"
 #include "screen/status_bar.hpp"
 #include "screen/text_output.hpp"
 #include "shell/dispatch.hpp"
@@ -72,6 +74,8 @@ void turno() {
     aviso_de_puntos();
     comprobar_exceso_de_peso();
     if (!g.no_status_line) dibujar_barra_de_estado();
+    // Beside the game in a browser, the map of where the hero has been.
+    if (plat::frontend().muestra_paneles()) plat::frontend().panel("mapa", "Mapa", mapa::mapa_en_texto());
 
     std::string texto;
     int accion = parser(texto, latido_del_mundo(), vista_del_mapa());

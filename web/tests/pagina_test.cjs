@@ -191,6 +191,15 @@ casos.partida = async ({ browser, base }) => {
   let r = await p.orden('n');
   contiene(r, 'Te encuentras en una bifurcación del camino');
   assert.match(await p.fila(1), /^ Bifurcación +0 puntos de 136/);
+  // Beside the terminal, the map of the places walked, kept up each turn.
+  const mapa = await p.eval(() => {
+    const s = document.getElementById('panel-mapa');
+    return s && { titulo: s.querySelector('h2').textContent, texto: s.querySelector('.cuerpo').textContent };
+  });
+  assert.ok(mapa, 'no map panel');
+  assert.strictEqual(mapa.titulo, 'Mapa');
+  contiene([mapa.texto], 'Bifurcación', 'the map panel');
+  contiene([mapa.texto], 'Salida', 'the map panel');
   r = await p.orden('n');
   linea(r, 'Aquí hay un pedrusco.');
   linea(await p.orden('coge piedra'), 'Coges el pedrusco.');
