@@ -553,11 +553,12 @@ bool TerminalFrontend::leer(int ms) {
         }
         if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
             // Readable with nothing to read, or an error: the terminal has
-            // gone, which ends the input.
+            // gone.  That is a hang-up whose SIGHUP may not have come yet:
+            // the game ends as it would on the signal, and is kept.
             int pendientes = 0;
             if ((fds[0].revents & (POLLERR | POLLNVAL)) ||
                 (::ioctl(STDIN_FILENO, FIONREAD, &pendientes) == 0 && pendientes == 0))
-                throw FinDeEntrada();
+                salir(salida_por_senal(g_fin ? static_cast<int>(g_fin) : SIGHUP));
             recoger_teclas();
             presentar();
         }

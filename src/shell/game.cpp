@@ -22,6 +22,7 @@
 #include "world/objects.hpp"
 #include "world/objects_table.hpp"
 #include "world/random.hpp"
+#include "world/rescue.hpp"
 #include "world/saves.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
@@ -67,6 +68,9 @@ void turno() {
     comprobar_exceso_de_peso();
     if (!g.no_status_line) dibujar_barra_de_estado();
 
+    // The game is whole here: a hang-up from now until the next command
+    // keeps it as it stands.
+    marcar_punto_de_rescate();
     std::string texto;
     int accion = parser(texto, latido_del_mundo());
     localidad_anterior() = localidad();
@@ -92,6 +96,7 @@ void turno() {
 }
 
 void jugar(const Opciones& o) {
+    olvidar_punto_de_rescate();
     borra_pantalla();
     if (ansi_sys()) {
         escribir_texto(
@@ -117,6 +122,7 @@ void jugar(const Opciones& o) {
         carga(texto_de_orden(o.partida));
     else
         mostrar_inicio();
+    if (hay_rescate() && texto_de_orden(o.partida) != NOMBRE_RESCATE) mensaje_sistema(aviso_de_rescate());
     for (;;) turno();
 }
 

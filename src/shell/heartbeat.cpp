@@ -8,6 +8,7 @@
 #include "platform/frontend.hpp"
 #include "screen/status_bar.hpp"
 #include "shell/game.hpp"
+#include "world/rescue.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
@@ -42,6 +43,8 @@ void atender(LineaEnEspera& linea) {
     aplazar_horarios(plat::frontend().tomar_segundos_retenidos());
     movimientos();
     asalto_si_toca(linea);
+    // Whole again after the world's turn, should the session be cut off.
+    marcar_punto_de_rescate();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "screen/transcript.hpp"
 #include "shell/game.hpp"
 #include "shell/options.hpp"
+#include "world/rescue.hpp"
 #include "world/restart_args.hpp"
 
 int main(int argc, char** argv) {
@@ -67,9 +68,18 @@ int main(int argc, char** argv) {
     } catch (const plat::FinDeEntrada&) {
         estado = plat::SALIDA_NORMAL;
     }
+    // A session cut off keeps the game in play, before the terminal is
+    // given back: a closed terminal may not let the program run for long.
+    const bool rescatable = plat::es_corte(estado) && tlv::hay_punto_de_rescate();
+    const bool rescatada = rescatable && tlv::guardar_rescate();
     // A transcript still open (the input ended, Ctrl-C, a signal) is closed
     // as it stands: only a confirmed FIN writes its closing line.
     tlv::cerrar_script();
     fe->terminar();
+    if (rescatada)
+        std::fprintf(stderr, "talvino: la partida quedó guardada en %s; para seguirla, teclea CARGAR RESCATE.\n",
+                     tlv::FICHERO_RESCATE);
+    else if (rescatable)
+        std::fprintf(stderr, "talvino: no se pudo guardar la partida en %s.\n", tlv::FICHERO_RESCATE);
     return estado;
 }
