@@ -61,8 +61,11 @@ public:
     // SIGTERM, SIGHUP and SIGINT end the game at the next read (or at once,
     // while one waits) with 128 + the signal, so that what is open is
     // closed first.  A SIGINT meant for a program run with SISTEMA is not
-    // the game's.  For the program's own front end only.
-    void vigilar_senales();
+    // the game's.  With `contar_paradas` (the real clock) the time stopped
+    // by Ctrl-Z is held time, which the world's schedules are put off by.
+    // For the program's own front end only.
+    void vigilar_senales(bool contar_paradas);
+    int tomar_segundos_retenidos() override;
     void reanudar() override;
     Keyboard& keyboard() override { return teclado_; }
     bool plano() const override { return true; }

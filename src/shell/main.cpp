@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     }
     if (!fe) {
         auto plano = std::make_unique<plat::PlainFrontend>(stdin, stdout);
-        plano->vigilar_senales();
+        plano->vigilar_senales(!o.reloj_virtual);
         fe = std::move(plano);
     }
     plat::instalar(*fe, reloj);
