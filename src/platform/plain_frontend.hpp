@@ -67,7 +67,9 @@ public:
     void vigilar_senales(bool contar_paradas);
     int tomar_segundos_retenidos() override;
     void reanudar() override;
-    Keyboard& keyboard() override { return teclado_; }
+    Keyboard& keyboard() override { return otro_teclado_ ? *otro_teclado_ : teclado_; }
+    // Lines from elsewhere than the input (a replay).
+    void usar_teclado(Keyboard& k) { otro_teclado_ = &k; }
     bool plano() const override { return true; }
     void presentar() override { std::fflush(out_); }
     void terminar() override;
@@ -78,6 +80,7 @@ private:
     std::FILE* out_;
     LineasDeConsola lineas_;
     PlainKeyboard teclado_;
+    Keyboard* otro_teclado_ = nullptr;
 };
 
 }  // namespace plat

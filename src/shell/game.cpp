@@ -9,6 +9,7 @@
 #include "input/verbs.hpp"
 #include "input/words.hpp"
 #include "platform/exit.hpp"
+#include "platform/recording.hpp"
 #include "screen/display.hpp"
 #include "screen/fixed_screens.hpp"
 #include "screen/status_bar.hpp"
@@ -112,6 +113,12 @@ void jugar(const Opciones& o) {
     inicializa_numeros_aleatorios();
     aplicar_interruptores(o);
     presentacion();
+    // A recording begins, and a replay takes up, where the game proper
+    // does: the title screens before it are the terminal's alone.
+    if (plat::Reproduccion* r = plat::reproduccion_en_curso())
+        fijar_semilla(r->cabecera().semilla);
+    else
+        plat::empezar_grabacion(estado_aleatorio(), o.interruptores, o.partida);
     g.ctrl2[C2_VERSION] = VERSION_SITUACION;
     if (!g.no_status_line) g.ctrl2[C2_ESTILO_BARRA] = 9;
     g.ctrl2[C2_COLOR_BARRA] = static_cast<u8>(numero_aleatorio(6) + 1);
@@ -139,6 +146,8 @@ void partidas(Opciones o) {
         try {
             jugar(o);
         } catch (const plat::NuevaPartida& n) {
+            // A recording follows one game.
+            plat::terminar_grabacion();
             o = preparar_nueva_partida(n);
         }
     }

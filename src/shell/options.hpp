@@ -19,6 +19,8 @@ struct Opciones {
     bool plano = false;
     std::optional<std::uint32_t> semilla;
     bool reloj_virtual = false;
+    std::string grabar;      // --record=FILE
+    std::string reproducir;  // --replay=FILE
     bool ayuda = false;
     bool version = false;
     std::string error;  // not empty: the command line cannot be used

@@ -10,6 +10,7 @@
 #include "platform/files.hpp"
 #include "platform/frontend.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/recording.hpp"
 #include "screen/fixed_screens.hpp"
 #include "screen/text_output.hpp"
 #include "screen/transcript.hpp"
@@ -220,8 +221,9 @@ void final_juego(bool muerto) {
     for (;;) {
         plat::frontend().presentar();
         int k = plat::teclado().getch();
+        plat::anotar_tecla(k);
         if (k == 0) {
-            plat::teclado().getch();
+            plat::anotar_tecla(plat::teclado().getch());
             continue;
         }
         if (k >= 'a' && k <= 'z') k -= 'a' - 'A';
