@@ -172,7 +172,8 @@ std::optional<Grabacion> leer_grabacion(const std::string& texto, std::string& e
             if (e.ms < anterior) return mal("el tiempo va hacia atrás");
             anterior = e.ms;
             const std::string tipo = linea.substr(a + 1, b - a - 1);
-            if (tipo.size() != 1 || std::strchr("LTPH", tipo[0]) == nullptr) return mal("suceso desconocido «" + tipo + "»");
+            if (tipo != "L" && tipo != "T" && tipo != "P" && tipo != "H")
+                return mal("suceso desconocido «" + escapar(tipo) + "»");
             e.tipo = static_cast<Suceso>(tipo[0]);
             const std::string azar = linea.substr(b + 1, c - b - 1);
             if (azar.size() != 8) return mal("estado del azar ilegible");
@@ -194,6 +195,7 @@ std::optional<Grabacion> leer_grabacion(const std::string& texto, std::string& e
         }
         if (!g.eventos.empty()) return mal("cabecera tras los sucesos");
         const auto p = palabras(linea);
+        if (p.empty()) return mal("línea en blanco");
         std::int64_t v = 0, w = 0;
         if (p[0] == "semilla") {
             if (p.size() != 2 || !entero(p[1], 0, UINT32_MAX, v)) return mal("semilla ilegible");
