@@ -5,6 +5,7 @@
 
 #include "platform/frontend.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/recording.hpp"
 #include "platform/utf8.hpp"
 #include "screen/text_output.hpp"
 
@@ -81,7 +82,8 @@ std::string editar_por_lineas(const Latido& latido) {
     LineaPlana linea_plana;
     // On a real clock the world does not wait for the line: what falls due
     // meanwhile is written as it happens, and the prompt again after it.
-    const bool tiempo_real = latido && !plat::reloj().virtual_();
+    // A replay keeps the recorded session's time the same way.
+    const bool tiempo_real = latido && (!plat::reloj().virtual_() || kb.reproduce_el_tiempo());
     mostrar_prompt(true);
     for (;;) {
         if (tiempo_real)
@@ -90,6 +92,7 @@ std::string editar_por_lineas(const Latido& latido) {
                 prompt_tras_el_mundo();
             }
         std::string leida = kb.leer_linea();
+        plat::anotar_linea(leida);
         std::u32string tecleada = plat::decodificar(leida);
         if (tecleada.size() > LARGO_LINEA) tecleada.resize(LARGO_LINEA);
         std::u32string linea;
@@ -359,7 +362,11 @@ void reiniciar_historia() { g_historia.fill("Talvino"); }
 std::string editar_linea(const Latido& latido, const Vista& vista) {
     if (plat::teclado().por_lineas()) return editar_por_lineas(latido);
     Editor e(latido, vista);
-    return e.editar();
+    std::string linea = e.editar();
+    // The keys that made it are the editor's business: a replay reads the
+    // line.
+    plat::anotar_linea(linea);
+    return linea;
 }
 
 }  // namespace tlv

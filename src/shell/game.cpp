@@ -10,6 +10,7 @@
 #include "input/words.hpp"
 #include "platform/exit.hpp"
 #include "platform/frontend.hpp"
+#include "platform/recording.hpp"
 #include "screen/display.hpp"
 #include "screen/fixed_screens.hpp"
 #include "screen/map.hpp"
@@ -26,6 +27,7 @@
 #include "world/objects.hpp"
 #include "world/objects_table.hpp"
 #include "world/random.hpp"
+#include "world/rescue.hpp"
 #include "world/saves.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
@@ -77,6 +79,9 @@ void turno() {
     // Beside the game in a browser, the map of where the hero has been.
     if (plat::frontend().muestra_paneles()) plat::frontend().panel("mapa", "Mapa", mapa::mapa_en_texto());
 
+    // The game is whole here: a hang-up from now until the next command
+    // keeps it as it stands.
+    marcar_punto_de_rescate();
     std::string texto;
     int accion = parser(texto, latido_del_mundo(), vista_del_mapa());
     localidad_anterior() = localidad();
@@ -107,6 +112,7 @@ void turno() {
 }
 
 void jugar(const Opciones& o) {
+    olvidar_punto_de_rescate();
     borra_pantalla();
     if (ansi_sys()) {
         escribir_texto(
@@ -122,6 +128,12 @@ void jugar(const Opciones& o) {
     inicializa_numeros_aleatorios();
     aplicar_interruptores(o);
     presentacion();
+    // A recording begins, and a replay takes up, where the game proper
+    // does: the title screens before it are the terminal's alone.
+    if (plat::Reproduccion* r = plat::reproduccion_en_curso())
+        fijar_semilla(r->cabecera().semilla);
+    else
+        plat::empezar_grabacion(estado_aleatorio(), o.interruptores, o.partida);
     g.ctrl2[C2_VERSION] = VERSION_SITUACION;
     if (!g.no_status_line) g.ctrl2[C2_ESTILO_BARRA] = 9;
     g.ctrl2[C2_COLOR_BARRA] = static_cast<u8>(numero_aleatorio(6) + 1);
@@ -132,6 +144,7 @@ void jugar(const Opciones& o) {
         carga(texto_de_orden(o.partida));
     else
         mostrar_inicio();
+    if (hay_rescate() && texto_de_orden(o.partida) != NOMBRE_RESCATE) mensaje_sistema(aviso_de_rescate());
     for (;;) turno();
 }
 
@@ -148,6 +161,8 @@ void partidas(Opciones o) {
         try {
             jugar(o);
         } catch (const plat::NuevaPartida& n) {
+            // A recording follows one game.
+            plat::terminar_grabacion();
             o = preparar_nueva_partida(n);
         }
     }

@@ -10,11 +10,13 @@
 #include "platform/files.hpp"
 #include "platform/frontend.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/recording.hpp"
 #include "screen/fixed_screens.hpp"
 #include "screen/text_output.hpp"
 #include "screen/transcript.hpp"
 #include "world/map_memory.hpp"
 #include "world/random.hpp"
+#include "world/rescue.hpp"
 #include "world/restart_args.hpp"
 #include "world/save_format.hpp"
 #include "world/scoring.hpp"
@@ -124,11 +126,14 @@ void garbage(int desde) {
         g.ctrl2[static_cast<std::size_t>(i)] = static_cast<u8>(numero_aleatorio(50));
 }
 
-void encripta() {
+void sellar(std::array<u8, 300>& ctrl2, const std::array<u8, 11>& jugador) {
     const u8 azar = static_cast<u8>(numero_aleatorio(situacion::CONTROL.cota_azar));
-    situacion::escribir_control(g.ctrl2, g.jugador, azar);
-    garbage(situacion::C2_RELLENO);
+    situacion::escribir_control(ctrl2, jugador, azar);
+    for (std::size_t i = situacion::C2_RELLENO; i < ctrl2.size(); ++i)
+        ctrl2[i] = static_cast<u8>(numero_aleatorio(50));
 }
+
+void encripta() { sellar(g.ctrl2, g.jugador); }
 
 bool comprueba_trampas() { return !situacion::control_correcto(g.ctrl2, g.jugador); }
 
@@ -222,6 +227,8 @@ void cargar_partida() {
 
 void final_juego(bool muerto) {
     auto& con = plat::pantalla();
+    // The game is over: a hang-up from here on has nothing to keep.
+    olvidar_punto_de_rescate();
     if (muerto) {
         escribir_texto("\nY aquí finaliza la vida de Talvino...");
         mostrar_puntos_aventura();
@@ -246,8 +253,9 @@ void final_juego(bool muerto) {
     for (;;) {
         plat::frontend().presentar();
         int k = plat::teclado().getch();
+        plat::anotar_tecla(k);
         if (k == 0) {
-            plat::teclado().getch();
+            plat::anotar_tecla(plat::teclado().getch());
             continue;
         }
         if (k >= 'a' && k <= 'z') k -= 'a' - 'A';
