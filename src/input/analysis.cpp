@@ -40,6 +40,8 @@ std::string texto_de_orden(std::string_view palabras) {
     return texto;
 }
 
-int parser(std::string& texto, const Latido& latido) { return analizar(editar_linea(latido), texto); }
+int parser(std::string& texto, const Latido& latido, const Vista& vista) {
+    return analizar(editar_linea(latido, vista), texto);
+}
 
 }  // namespace tlv

@@ -9,9 +9,9 @@
 namespace tlv {
 
 // Reads one line at the prompt, with the world's heartbeat going on while
-// it waits, and analyses it: the action code (or ac::DESCONOCIDA) and, in
-// `texto`, the command text.
-int parser(std::string& texto, const Latido& latido = {});
+// it waits and a view the player may open over it, and analyses it: the
+// action code (or ac::DESCONOCIDA) and, in `texto`, the command text.
+int parser(std::string& texto, const Latido& latido = {}, const Vista& vista = {});
 
 // The analysis alone, on a line already edited.
 int analizar(std::string linea, std::string& texto);

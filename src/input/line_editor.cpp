@@ -1,7 +1,11 @@
 #include "input/line_editor.hpp"
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/frontend.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/recording.hpp"
 #include "platform/utf8.hpp"
 #include "screen/text_output.hpp"
 
@@ -78,7 +82,8 @@ std::string editar_por_lineas(const Latido& latido) {
     LineaPlana linea_plana;
     // On a real clock the world does not wait for the line: what falls due
     // meanwhile is written as it happens, and the prompt again after it.
-    const bool tiempo_real = latido && !plat::reloj().virtual_();
+    // A replay keeps the recorded session's time the same way.
+    const bool tiempo_real = latido && (!plat::reloj().virtual_() || kb.reproduce_el_tiempo());
     mostrar_prompt(true);
     for (;;) {
         if (tiempo_real)
@@ -87,6 +92,7 @@ std::string editar_por_lineas(const Latido& latido) {
                 prompt_tras_el_mundo();
             }
         std::string leida = kb.leer_linea();
+        plat::anotar_linea(leida);
         std::u32string tecleada = plat::decodificar(leida);
         if (tecleada.size() > LARGO_LINEA) tecleada.resize(LARGO_LINEA);
         std::u32string linea;
@@ -105,9 +111,28 @@ std::string editar_por_lineas(const Latido& latido) {
     }
 }
 
+// The whole screen as it stands, to be put back after a view over it.
+struct PantallaGuardada {
+    std::vector<plat::Celda> celdas;
+    int x = 1, y = 1;
+    std::uint8_t attr = plat::ATRIBUTO_NORMAL;
+    plat::Cursor cursor = plat::Cursor::normal;
+};
+
+PantallaGuardada guardar(const plat::Console& con) {
+    return {con.gettext(1, 1, plat::COLUMNAS, plat::FILAS), con.wherex(), con.wherey(), con.attr(), con.cursor()};
+}
+
+void reponer(plat::Console& con, const PantallaGuardada& p) {
+    con.puttext(1, 1, plat::COLUMNAS, plat::FILAS, p.celdas);
+    con.gotoxy(p.x, p.y);
+    con.textattr(p.attr);
+    con.set_cursor(p.cursor);
+}
+
 class Editor final : public LineaEnEspera {
 public:
-    explicit Editor(const Latido& latido) : con_(plat::pantalla()), latido_(latido) {}
+    Editor(const Latido& latido, const Vista& vista) : con_(plat::pantalla()), latido_(latido), vista_(vista) {}
 
     std::string editar() {
         auto& kb = plat::teclado();
@@ -119,8 +144,14 @@ public:
             plat::frontend().presentar();
             if (kb.esperar(espera(latido_))) {
                 int k = kb.getch();
-                if (k == 0 ? tecla_extendida(kb.getch()) : tecla(k))
-                    return terminar(linea_, interrumpida_ ? &a_medias_ : nullptr);
+                bool hecha = false;
+                if (k != 0) {
+                    hecha = tecla(k);
+                } else {
+                    const int scan = kb.getch();
+                    hecha = vista_ && vista_.abre(scan) ? mirar_vista() : tecla_extendida(scan);
+                }
+                if (hecha) return terminar(linea_, interrumpida_ ? &a_medias_ : nullptr);
             }
             if (latido_) latido_.atender(*this);
         }
@@ -139,6 +170,38 @@ public:
     }
 
 private:
+    // The view over the prompt until a key closes it; true when that key
+    // finishes the line (Ctrl-C, which closes the view and asks whether
+    // to end the game, as it does at the prompt).
+    bool mirar_vista() {
+        auto& kb = plat::teclado();
+        PantallaGuardada juego = guardar(con_);
+        vista_.dibujar();
+        for (;;) {
+            plat::frontend().presentar();
+            if (kb.esperar(espera(latido_))) {
+                const int k = kb.getch();
+                const bool extendida = k == 0;
+                const int t = extendida ? kb.getch() : k;
+                if (!extendida && t == plat::TECLA_CTRL_C) {
+                    reponer(con_, juego);
+                    return tecla(t);
+                }
+                if (!vista_.tecla(t, extendida)) {
+                    reponer(con_, juego);
+                    return false;
+                }
+            }
+            // The world goes on on the game's own screen, behind the view.
+            if (latido_) {
+                reponer(con_, juego);
+                latido_.atender(*this);
+                juego = guardar(con_);
+                vista_.dibujar();
+            }
+        }
+    }
+
     int fila() const { return con_.wherey(); }
     void ir_a(std::size_t pos) { con_.gotoxy(COLUMNA_LINEA + static_cast<int>(pos), fila()); }
     plat::Cursor forma() const { return insertar_ ? plat::Cursor::solido : plat::Cursor::normal; }
@@ -269,6 +332,7 @@ private:
 
     plat::Console& con_;
     const Latido& latido_;
+    const Vista& vista_;
     std::u32string linea_;
     std::size_t cursor_ = 0;
     std::size_t indice_ = 0;
@@ -295,10 +359,14 @@ const std::array<std::string, LINEAS_HISTORIA>& historia() { return g_historia; 
 
 void reiniciar_historia() { g_historia.fill("Talvino"); }
 
-std::string editar_linea(const Latido& latido) {
+std::string editar_linea(const Latido& latido, const Vista& vista) {
     if (plat::teclado().por_lineas()) return editar_por_lineas(latido);
-    Editor e(latido);
-    return e.editar();
+    Editor e(latido, vista);
+    std::string linea = e.editar();
+    // The keys that made it are the editor's business: a replay reads the
+    // line.
+    plat::anotar_linea(linea);
+    return linea;
 }
 
 }  // namespace tlv

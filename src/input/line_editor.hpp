@@ -38,10 +38,26 @@ struct Latido {
     explicit operator bool() const { return atender && ms_hasta_lo_proximo; }
 };
 
+// A screen the player can open over the prompt and close again (the map),
+// handed to the editor as the heartbeat is.  `abre` says whether an
+// extended key (its scan code) opens it; `dibujar` draws it over the whole
+// console; `tecla` takes each key while it is open (an extended one as its
+// scan code, with `extendida`) and says whether it stays open.  The editor
+// keeps the game's screen meanwhile and puts it back as it was, the
+// half-typed line and the cursor with it, when the view closes.  The
+// heartbeat goes on all the while: what falls due is written on the
+// game's screen behind the view, and the view is drawn again after it.
+struct Vista {
+    std::function<bool(int scan)> abre;
+    std::function<void()> dibujar;
+    std::function<bool(int tecla, bool extendida)> tecla;
+    explicit operator bool() const { return abre && dibujar && tecla; }
+};
+
 // Shows the prompt, edits a line until Return and returns it finished,
 // with the heartbeat going on meanwhile (none: nothing happens while the
-// player types).
-std::string editar_linea(const Latido& latido = {});
+// player types) and the view to open on its key (none: no such key).
+std::string editar_linea(const Latido& latido = {}, const Vista& vista = {});
 
 // Turns a typed character into what the line stores: plain vowels for
 // á é í ó ú ö and a blank for a tab.

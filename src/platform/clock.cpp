@@ -49,6 +49,18 @@ Fecha RealClock::fecha() {
 
 std::uint32_t RealClock::ticks() { return ticks_de(ms_locales_desde_medianoche()); }
 
+std::int64_t RealClock::milisegundos() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::int32_t RealClock::desfase_local() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return static_cast<std::int32_t>(tm.tm_gmtoff);
+}
+
 std::int32_t VirtualClock::segundos() { return static_cast<std::int32_t>(INICIO_VIRTUAL + ms_ / 1000); }
 
 Hora VirtualClock::hora() { return hora_de((MS_MEDIODIA + ms_) % MS_DIA); }
@@ -64,6 +76,31 @@ std::uint32_t VirtualClock::ticks() { return ticks_de((MS_MEDIODIA + ms_) % MS_D
 
 void VirtualClock::avanzar(int milisegundos) {
     if (milisegundos > 0) ms_ += milisegundos;
+}
+
+std::int64_t VirtualClock::milisegundos() { return INICIO_VIRTUAL * 1000 + ms_; }
+
+namespace {
+std::int64_t ms_locales(std::int64_t ms_calendario, std::int32_t desfase_s) {
+    return ms_calendario + static_cast<std::int64_t>(desfase_s) * 1000;
+}
+std::int64_t en_el_dia(std::int64_t ms) { return ((ms % MS_DIA) + MS_DIA) % MS_DIA; }
+}  // namespace
+
+Hora hora_local(std::int64_t ms_calendario, std::int32_t desfase_s) {
+    return hora_de(en_el_dia(ms_locales(ms_calendario, desfase_s)));
+}
+
+Fecha fecha_local(std::int64_t ms_calendario, std::int32_t desfase_s) {
+    std::int64_t ms = ms_locales(ms_calendario, desfase_s);
+    std::time_t t = static_cast<std::time_t>((ms - en_el_dia(ms)) / 1000);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    return Fecha{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+}
+
+std::uint32_t ticks_locales(std::int64_t ms_calendario, std::int32_t desfase_s) {
+    return ticks_de(en_el_dia(ms_locales(ms_calendario, desfase_s)));
 }
 
 }  // namespace plat

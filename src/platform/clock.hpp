@@ -26,6 +26,10 @@ public:
     // Lets time pass (virtual clock); the real clock ignores it.
     virtual void avanzar(int /*milisegundos*/) {}
     virtual bool virtual_() const { return false; }
+    // Calendar time in milliseconds, and the local time's offset from UTC
+    // in seconds (what a recording needs to give a replay the same clock).
+    virtual std::int64_t milisegundos() { return static_cast<std::int64_t>(segundos()) * 1000; }
+    virtual std::int32_t desfase_local() { return 0; }
 };
 
 class RealClock final : public Clock {
@@ -34,6 +38,8 @@ public:
     Hora hora() override;
     Fecha fecha() override;
     std::uint32_t ticks() override;
+    std::int64_t milisegundos() override;
+    std::int32_t desfase_local() override;
 };
 
 class VirtualClock final : public Clock {
@@ -44,11 +50,17 @@ public:
     std::uint32_t ticks() override;
     void avanzar(int milisegundos) override;
     bool virtual_() const override { return true; }
+    std::int64_t milisegundos() override;
     // Milliseconds since 2000-01-01 12:00:00.
     std::int64_t ms() const { return ms_; }
 
 private:
     std::int64_t ms_ = 0;
 };
+
+// The calendar of a clock that knows its milliseconds and local offset.
+Hora hora_local(std::int64_t ms_calendario, std::int32_t desfase_s);
+Fecha fecha_local(std::int64_t ms_calendario, std::int32_t desfase_s);
+std::uint32_t ticks_locales(std::int64_t ms_calendario, std::int32_t desfase_s);
 
 }  // namespace plat

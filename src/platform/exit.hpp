@@ -5,6 +5,7 @@
 // gives the terminal back the same way, and a new game started from the
 // end menu is played from the top of the stack instead of inside the old.
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ inline constexpr int SALIDA_FATAL = 255;        // the fatal error, a refused st
 constexpr int salida_por_senal(int senal) { return 128 + senal; }
 // Ctrl-C away from the prompt, as if it had been SIGINT.
 inline constexpr int SALIDA_CTRL_C = 130;
+// The session was cut off (SIGHUP, SIGTERM, the terminal gone): the game
+// in play is worth keeping.
+constexpr bool es_corte(int estado) {
+    return estado == salida_por_senal(SIGHUP) || estado == salida_por_senal(SIGTERM);
+}
 
 struct SalidaDelPrograma {
     int estado;

@@ -15,7 +15,7 @@ bool existe_fichero(const std::string& nombre) {
     return ::stat(nombre.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::optional<std::vector<std::uint8_t>> leer_fichero(const std::string& nombre) {
+std::optional<std::vector<std::uint8_t>> leer_fichero(const std::string& nombre, std::size_t limite) {
     // Only a regular file is read: a FIFO or a device of that name would
     // block or never end.
     int fd = ::open(nombre.c_str(), O_RDONLY | O_NONBLOCK);
@@ -35,9 +35,9 @@ std::optional<std::vector<std::uint8_t>> leer_fichero(const std::string& nombre)
     std::size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
         datos.insert(datos.end(), buf, buf + n);
-        // No saved game is anywhere near this size; refuse to swallow a
-        // huge file by mistake.
-        if (datos.size() > (1u << 20)) {
+        // No saved game is anywhere near the usual limit; refuse to
+        // swallow a huge file by mistake.
+        if (datos.size() > limite) {
             std::fclose(f);
             return std::nullopt;
         }

@@ -11,8 +11,9 @@
 namespace plat {
 
 bool existe_fichero(const std::string& nombre);
-// The whole file, or nullopt when it cannot be read.
-std::optional<std::vector<std::uint8_t>> leer_fichero(const std::string& nombre);
+// The whole file, or nullopt when it cannot be read or is longer than the
+// limit.
+std::optional<std::vector<std::uint8_t>> leer_fichero(const std::string& nombre, std::size_t limite = 1u << 20);
 // Writes the file so that an earlier file of that name survives any
 // failure: a temporary file beside it is written, flushed, synced and then
 // renamed over the old one.  False when anything failed.

@@ -5,6 +5,7 @@
 // through the operating system.
 
 #include <memory>
+#include <string_view>
 
 #include "platform/clock.hpp"
 #include "platform/console.hpp"
@@ -44,6 +45,10 @@ public:
     // True where an ANSI console driver would be in the way; only the
     // memory front end can pretend to have one.
     virtual bool driver_ansi() const { return false; }
+    // A front end with room beside the game's screen (the browser's page)
+    // shows other views there, kept up to date every turn.
+    virtual bool muestra_paneles() const { return false; }
+    virtual void panel(std::string_view /*nombre*/, std::string_view /*titulo*/, std::string_view /*texto*/) {}
 
 protected:
     Console console_;

@@ -21,6 +21,8 @@ inline constexpr int ABAJO = 80;
 inline constexpr int AVPAG = 81;
 inline constexpr int INSERTAR = 82;
 inline constexpr int SUPRIMIR = 83;
+inline constexpr int F12 = 134;
+inline constexpr int ALT_M = 50;
 inline constexpr int RETURN = 13;
 inline constexpr int ESCAPE = 27;
 inline constexpr int BACKSPACE = 8;
@@ -59,6 +61,18 @@ public:
     // True when what is read should be written after the prompt, so that
     // the output reads as a session (input that is not a terminal).
     virtual bool eco_de_lineas() const { return false; }
+
+    // A replay (platform/recording.hpp) says itself when the world's time
+    // passes: the line editor waits on it as on a real clock.
+    virtual bool reproduce_el_tiempo() const { return false; }
+    // Where the plain front end makes no pause (a page pause, a pause in a
+    // scene): the key the recorded session ended its pause with, -1 when
+    // there is none to take.
+    virtual int pausa_grabada() { return -1; }
+    // In a replay, the world's heartbeat runs only where the recorded
+    // session's did something: true then, with the seconds it had been
+    // held.
+    virtual bool latido_grabado(int& /*segundos_retenidos*/) { return false; }
 
     // While set (the prompt), getch() hands Ctrl-C out as a key.
     void ctrl_c_como_tecla(bool si) { ctrl_c_como_tecla_ = si; }

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,8 +16,32 @@ namespace plat {
 namespace {
 
 volatile std::sig_atomic_t g_senal = 0;
+// Whole seconds of the calendar spent stopped (Ctrl-Z) and not yet asked
+// for.
+volatile std::sig_atomic_t g_segundos_parado = 0;
 
 void al_recibir_senal(int s) { g_senal = s; }
+
+void al_pararse(int) {
+    // Stops here and now, as without a handler, but notes for how long:
+    // only calls that are safe in a handler.
+    const int guardado = errno;
+    timespec antes{}, despues{};
+    ::clock_gettime(CLOCK_REALTIME, &antes);
+    struct sigaction por_defecto {}, propia {};
+    por_defecto.sa_handler = SIG_DFL;
+    sigemptyset(&por_defecto.sa_mask);
+    ::sigaction(SIGTSTP, &por_defecto, &propia);
+    sigset_t tstp;
+    sigemptyset(&tstp);
+    sigaddset(&tstp, SIGTSTP);
+    ::sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+    ::kill(0, SIGTSTP);
+    ::sigaction(SIGTSTP, &propia, nullptr);
+    ::clock_gettime(CLOCK_REALTIME, &despues);
+    g_segundos_parado = static_cast<std::sig_atomic_t>(g_segundos_parado + (despues.tv_sec - antes.tv_sec));
+    errno = guardado;
+}
 
 void atender_senal() {
     if (g_senal) salir(salida_por_senal(g_senal));
@@ -137,12 +162,27 @@ PlainFrontend::PlainFrontend(std::FILE* in, std::FILE* out)
     console_.set_observer(&lineas_);
 }
 
-void PlainFrontend::vigilar_senales() {
+void PlainFrontend::vigilar_senales(bool contar_paradas) {
     struct sigaction sa {};
     sa.sa_handler = al_recibir_senal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = 0;  // a read under way is broken off, not resumed
     for (int s : {SIGTERM, SIGHUP, SIGINT}) sigaction(s, &sa, nullptr);
+    if (contar_paradas) {
+        // Ctrl-Z at a terminal still stops the program as always; the
+        // time it stood still is only noted, and a read under way goes on.
+        struct sigaction parada {};
+        parada.sa_handler = al_pararse;
+        sigemptyset(&parada.sa_mask);
+        parada.sa_flags = SA_RESTART;
+        sigaction(SIGTSTP, &parada, nullptr);
+    }
+}
+
+int PlainFrontend::tomar_segundos_retenidos() {
+    const int s = g_segundos_parado;
+    g_segundos_parado = 0;
+    return s;
 }
 
 void PlainFrontend::reanudar() {

@@ -61,10 +61,15 @@ public:
     // SIGTERM, SIGHUP and SIGINT end the game at the next read (or at once,
     // while one waits) with 128 + the signal, so that what is open is
     // closed first.  A SIGINT meant for a program run with SISTEMA is not
-    // the game's.  For the program's own front end only.
-    void vigilar_senales();
+    // the game's.  With `contar_paradas` (the real clock) the time stopped
+    // by Ctrl-Z is held time, which the world's schedules are put off by.
+    // For the program's own front end only.
+    void vigilar_senales(bool contar_paradas);
+    int tomar_segundos_retenidos() override;
     void reanudar() override;
-    Keyboard& keyboard() override { return teclado_; }
+    Keyboard& keyboard() override { return otro_teclado_ ? *otro_teclado_ : teclado_; }
+    // Lines from elsewhere than the input (a replay).
+    void usar_teclado(Keyboard& k) { otro_teclado_ = &k; }
     bool plano() const override { return true; }
     void presentar() override { std::fflush(out_); }
     void terminar() override;
@@ -75,6 +80,7 @@ private:
     std::FILE* out_;
     LineasDeConsola lineas_;
     PlainKeyboard teclado_;
+    Keyboard* otro_teclado_ = nullptr;
 };
 
 }  // namespace plat

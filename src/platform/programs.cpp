@@ -12,7 +12,14 @@
 
 namespace plat {
 
+namespace {
+bool g_prohibidos = false;
+}
+
+void prohibir_comandos() { g_prohibidos = true; }
+
 int ejecutar_comando(const std::string& texto) {
+    if (g_prohibidos) return -1;
     frontend().suspender();
     std::fflush(stdout);
     pid_t pid = ::fork();

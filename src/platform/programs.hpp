@@ -11,6 +11,9 @@ namespace plat {
 // front end gives the terminal back for the run.  Returns the exit status,
 // or -1 when the command could not be started.
 int ejecutar_comando(const std::string& texto);
+// From here on no command is run (a replay: a recording from someone else
+// must not run programs here); ejecutar_comando() returns -1.
+void prohibir_comandos();
 
 // Replaces this process by a new run of the program's own executable with
 // the arguments given (not including the program name).  Returns only when

@@ -41,6 +41,8 @@ namespace {
 volatile std::sig_atomic_t g_fin = 0;       // SIGTERM or SIGHUP: its number
 volatile std::sig_atomic_t g_interrupcion = 0;  // SIGINT
 volatile std::sig_atomic_t g_ventana = 0;   // SIGWINCH
+volatile std::sig_atomic_t g_parada = 0;    // SIGTSTP (Ctrl-Z marks it too)
+volatile std::sig_atomic_t g_continuado = 0;  // SIGCONT
 int g_tubo[2] = {-1, -1};
 
 void al_recibir_senal(int s) {
@@ -49,6 +51,10 @@ void al_recibir_senal(int s) {
         g_interrupcion = 1;
     else if (s == SIGWINCH)
         g_ventana = 1;
+    else if (s == SIGTSTP)
+        g_parada = 1;
+    else if (s == SIGCONT)
+        g_continuado = 1;
     else
         g_fin = s;
     if (g_tubo[1] >= 0) {
@@ -106,7 +112,7 @@ void ensenar_variantes_de_teclas() {
         {"\033[11~", KEY_F(1)},  {"\033[12~", KEY_F(2)},  {"\033[13~", KEY_F(3)},  {"\033[14~", KEY_F(4)},
         {"\033[[A", KEY_F(1)},   {"\033[[B", KEY_F(2)},   {"\033[[C", KEY_F(3)},   {"\033[[D", KEY_F(4)},
         {"\033[[E", KEY_F(5)},   {"\033[15~", KEY_F(5)},  {"\033[17~", KEY_F(6)},  {"\033[18~", KEY_F(7)},
-        {"\033[19~", KEY_F(8)},  {"\033[20~", KEY_F(9)},  {"\033[21~", KEY_F(10)},
+        {"\033[19~", KEY_F(8)},  {"\033[20~", KEY_F(9)},  {"\033[21~", KEY_F(10)}, {"\033[24~", KEY_F(12)},
     };
     for (const auto& v : variantes)
         if (key_defined(v.secuencia) == 0) define_key(v.secuencia, v.tecla);
@@ -158,6 +164,8 @@ private:
     void poner_cursor();
     void atender_senales();
     void atender_ventana();
+    void detener();
+    void vigilar_parada(bool si);
     void recoger_teclas();
     void traducir(int r, wint_t w);
 
@@ -183,6 +191,8 @@ public:
 private:
     bool activo_ = false;
     bool suspendido_ = false;
+    // The time spent stopped (Ctrl-Z) in all: a wait does not count it.
+    std::chrono::steady_clock::duration detenido_{};
     bool conservar_ = false;
     void escribir_pantalla_final();
     Paleta paleta_ = Paleta::ocho;
@@ -299,6 +309,8 @@ bool TerminalFrontend::iniciar(std::string& error) {
     sigaction(SIGHUP, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGWINCH, &sa, nullptr);
+    sigaction(SIGCONT, &sa, nullptr);
+    vigilar_parada(true);
     std::signal(SIGPIPE, SIG_IGN);
     std::atexit(restaurar_al_salir);
     g_terminate_anterior = std::set_terminate(restaurar_y_abortar);
@@ -408,7 +420,15 @@ void TerminalFrontend::atender_senales() {
         while (::read(g_tubo[0], buf, sizeof buf) > 0) {
         }
     }
+    if (g_parada) detener();
     if (g_fin) salir(salida_por_senal(g_fin));
+    if (g_continuado) {
+        // Stopped and started again from outside (SIGSTOP, then fg): the
+        // shell had the terminal meanwhile.
+        g_continuado = 0;
+        reset_prog_mode();
+        g_ventana = 1;
+    }
     if (g_ventana) atender_ventana();
     if (g_interrupcion) {
         g_interrupcion = 0;
@@ -436,6 +456,7 @@ void TerminalFrontend::traducir(int r, wint_t w) {
         case KEY_RESIZE: return;  // the window handler has repainted
         default:
             if (w >= KEY_F(1) && w <= KEY_F(10)) scan = tecla::F1 + static_cast<int>(w - KEY_F(1));
+            if (w == KEY_F(12)) scan = tecla::F12;
             break;
         }
         if (scan) {
@@ -446,6 +467,12 @@ void TerminalFrontend::traducir(int r, wint_t w) {
     }
     if (w == '\n' || w == '\r') w = tecla::RETURN;
     if (w == 127) w = tecla::BACKSPACE;
+    if (w == 26) {
+        // Ctrl-Z, which raw mode hands over as a byte: stop, as the shell's
+        // own Ctrl-Z would stop the program, once the keys are read.
+        g_parada = 1;
+        return;
+    }
     if (w == 12) {
         // Ctrl-L, as in other terminal programs: paint the whole screen
         // again over whatever some other program wrote on it.
@@ -520,6 +547,13 @@ void TerminalFrontend::recoger_teclas() {
             i = j;  // the sequence's final letter
             continue;
         }
+        // Alt-M, which terminals send as Esc and the letter together.
+        if (es(i, [](wint_t w) { return w == 27; }) && es(i + 1, [](wint_t w) { return w == 'm' || w == 'M'; })) {
+            cola.push_back(0);
+            cola.push_back(tecla::ALT_M);
+            ++i;
+            continue;
+        }
         traducir(leidas[i].first, leidas[i].second);
     }
 }
@@ -529,9 +563,12 @@ bool TerminalFrontend::leer(int ms) {
     presentar();
     using reloj_fijo = std::chrono::steady_clock;
     const auto inicio = reloj_fijo::now();
+    const auto detenido_antes = detenido_;
+    // The time stopped is no part of the wait.
     auto transcurrido = [&] {
-        return static_cast<int>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(reloj_fijo::now() - inicio).count());
+        return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    reloj_fijo::now() - inicio - (detenido_ - detenido_antes))
+                                    .count());
     };
     for (;;) {
         atender_senales();
@@ -553,11 +590,12 @@ bool TerminalFrontend::leer(int ms) {
         }
         if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
             // Readable with nothing to read, or an error: the terminal has
-            // gone, which ends the input.
+            // gone.  That is a hang-up whose SIGHUP may not have come yet:
+            // the game ends as it would on the signal, and is kept.
             int pendientes = 0;
             if ((fds[0].revents & (POLLERR | POLLNVAL)) ||
                 (::ioctl(STDIN_FILENO, FIONREAD, &pendientes) == 0 && pendientes == 0))
-                throw FinDeEntrada();
+                salir(salida_por_senal(g_fin ? static_cast<int>(g_fin) : SIGHUP));
             recoger_teclas();
             presentar();
         }
@@ -566,8 +604,43 @@ bool TerminalFrontend::leer(int ms) {
     return !cola.empty();
 }
 
+// While the game has the terminal, SIGTSTP is the game's: it stops when
+// the screen has been given back.  While another program has it (SISTEMA),
+// Ctrl-Z there stops that program and the game with it, as the shell's
+// job they both belong to.
+void TerminalFrontend::vigilar_parada(bool si) {
+    struct sigaction sa {};
+    sa.sa_handler = si ? al_recibir_senal : SIG_DFL;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTSTP, &sa, nullptr);
+}
+
+// Ctrl-Z, or SIGTSTP from outside: the terminal goes back to its normal
+// state and the program stops like any job of the shell.  When it goes on
+// (fg) the screen is painted again as it was, the line being typed on it,
+// and the time stopped counts as time the game was held: the world's
+// schedules are put off by it.
+void TerminalFrontend::detener() {
+    g_parada = 0;
+    if (!activo_ || suspendido_) return;
+    const std::int32_t desde = reloj_.segundos();
+    const auto desde_fijo = std::chrono::steady_clock::now();
+    const bool ya_retenido = pequena_;
+    suspender();
+    // The whole job stops, as with the shell's own Ctrl-Z.  A program
+    // without a shell to come back to (an orphaned group) is not stopped
+    // by the system, and simply goes on here.
+    ::kill(0, SIGTSTP);
+    g_continuado = 0;
+    reanudar();
+    if (!ya_retenido) segundos_retenidos_ += reloj_.segundos() - desde;
+    detenido_ += std::chrono::steady_clock::now() - desde_fijo;
+}
+
 void TerminalFrontend::suspender() {
     if (!activo_ || suspendido_) return;
+    vigilar_parada(false);
     def_prog_mode();
     if (decscusr_) escribir_todo(cursor_de_siempre_.c_str());
     endwin();
@@ -577,6 +650,7 @@ void TerminalFrontend::suspender() {
 void TerminalFrontend::reanudar() {
     if (!activo_ || !suspendido_) return;
     suspendido_ = false;
+    vigilar_parada(true);
     reset_prog_mode();
     // A Ctrl-C meant for the program the player ran is not the game's.
     g_interrupcion = 0;

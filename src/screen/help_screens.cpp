@@ -13,7 +13,6 @@
 #include "screen/fixed_screens.hpp"
 #include "screen/screen_texts.hpp"
 #include "screen/text_output.hpp"
-#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
@@ -181,8 +180,11 @@ void mostrar_creditos() {
 
     if (g.filigranas && !es_plano()) {
         // The link lines take turns on row 18, about 5.3 seconds each,
-        // until a key is pressed.
-        std::size_t actual = numero_aleatorio(3) - 1;
+        // until a key is pressed.  The first is chosen by the clock, not
+        // by the game's dice: a decoration the plain front end does not
+        // show must not change the game (a replay in plain mode of a
+        // session on the terminal follows the same dice).
+        std::size_t actual = reloj.ticks() % creditos_enlaces.size();
         std::uint32_t limite = reloj.ticks() + 1;
         while (!kb.kbhit()) {
             std::uint32_t ahora = reloj.ticks();

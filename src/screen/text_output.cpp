@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/frontend.hpp"
+#include "platform/recording.hpp"
 #include "platform/utf8.hpp"
 #include "screen/transcript.hpp"
 
@@ -160,8 +161,12 @@ void escribir3(int fila, int col, std::string_view texto) {
 }
 
 int mas() {
-    // Plain output is read by scripts and screen readers: it never stops.
-    if (es_plano()) return 1;
+    // Plain output is read by scripts and screen readers: it never stops
+    // (a replay of a session on the terminal takes the key it went on with).
+    if (es_plano()) {
+        const int k = plat::teclado().pausa_grabada();
+        return k < 0 || k == 13 ? 1 : 0;
+    }
     auto& con = plat::pantalla();
     int x = con.wherex(), y = con.wherey();
     std::uint8_t atributo = con.attr();
@@ -177,6 +182,7 @@ int mas() {
         if (k == 0) k = plat::teclado().getch();
         if (k == ' ' || k == 13 || k == 'P') break;
     }
+    plat::anotar_pausa(k);
     con.puttext(65, 25, 80, 25, guardado);
     con.gotoxy(x, y);
     con.textattr(atributo);
@@ -187,6 +193,7 @@ int si_no() {
     for (;;) {
         plat::frontend().presentar();
         int k = plat::teclado().getch();
+        plat::anotar_tecla(k);
         if (k == 's' || k == 'S') return 1;
         if (k == 'n' || k == 'N') return 0;
     }
@@ -196,14 +203,20 @@ int num(int mas_alto) {
     for (;;) {
         plat::frontend().presentar();
         int k = plat::teclado().getch();
+        plat::anotar_tecla(k);
         if (k >= '1' && k <= '0' + mas_alto) return k - '0';
     }
 }
 
 void esperar_tecla() {
-    if (es_plano()) return;
+    if (es_plano()) {
+        plat::teclado().pausa_grabada();
+        return;
+    }
     plat::frontend().presentar();
-    if (plat::teclado().getch() == 0) plat::teclado().getch();
+    int k = plat::teclado().getch();
+    if (k == 0) k = plat::teclado().getch();
+    plat::anotar_pausa(k);
 }
 
 std::string pedir_linea(std::size_t maximo) {
@@ -211,6 +224,7 @@ std::string pedir_linea(std::size_t maximo) {
     auto& con = plat::pantalla();
     if (kb.por_lineas()) {
         std::string s = kb.leer_linea();
+        plat::anotar_linea(s);
         std::u32string u = plat::decodificar(s);
         if (u.size() > maximo) u.resize(maximo);
         s = plat::codificar(u);
@@ -241,6 +255,7 @@ std::string pedir_linea(std::size_t maximo) {
         con.putch(static_cast<char32_t>(k));
     }
     con.putch(U'\n');
+    plat::anotar_linea(plat::codificar(u));
     return plat::codificar(u);
 }
 

@@ -9,19 +9,25 @@
 #include "input/verbs.hpp"
 #include "input/words.hpp"
 #include "platform/exit.hpp"
+#include "platform/frontend.hpp"
+#include "platform/recording.hpp"
 #include "screen/display.hpp"
 #include "screen/fixed_screens.hpp"
+#include "screen/map.hpp"
 #include "screen/status_bar.hpp"
 #include "screen/text_output.hpp"
 #include "shell/dispatch.hpp"
 #include "shell/heartbeat.hpp"
+#include "shell/map_view.hpp"
 #include "world/events.hpp"
 #include "world/location_texts.hpp"
 #include "world/locations_table.hpp"
+#include "world/map_memory.hpp"
 #include "world/movement.hpp"
 #include "world/objects.hpp"
 #include "world/objects_table.hpp"
 #include "world/random.hpp"
+#include "world/rescue.hpp"
 #include "world/saves.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
@@ -37,7 +43,11 @@ void aplicar_interruptores(const Opciones& o) {
 }
 
 void describir_llegada() {
+    // The player's map: the place arrived at, and the one a scene of its
+    // own has taken him on to (over the bridge, back out of the dead end).
+    recorrido().visitar(localidad());
     if (!localizaciones_especiales()) escribir_texto(descripcion[localidad()]);
+    recorrido().visitar(localidad());
     salidas_inaccesibles();
     mostrar_moviles();
     mostrar_objetos_visibles(localidad());
@@ -66,9 +76,14 @@ void turno() {
     aviso_de_puntos();
     comprobar_exceso_de_peso();
     if (!g.no_status_line) dibujar_barra_de_estado();
+    // Beside the game in a browser, the map of where the hero has been.
+    if (plat::frontend().muestra_paneles()) plat::frontend().panel("mapa", "Mapa", mapa::mapa_en_texto());
 
+    // The game is whole here: a hang-up from now until the next command
+    // keeps it as it stands.
+    marcar_punto_de_rescate();
     std::string texto;
-    int accion = parser(texto, latido_del_mundo());
+    int accion = parser(texto, latido_del_mundo(), vista_del_mapa());
     localidad_anterior() = localidad();
 
     if (accion == ac::IR) {
@@ -88,10 +103,16 @@ void turno() {
         escribir_texto("IMPOSIBLE. Ahora estás peleando.");
         return;
     }
+    const int desde = localidad();
     despachar(accion, texto);
+    // A compass move walked, for the map (the maze is drawn as walked); a
+    // corridor that led back to itself left the place to be described again.
+    if (ac::es_brujula(accion) && (localidad() != desde || localidad_anterior() == 0))
+        recorrido().andar(desde, accion, localidad());
 }
 
 void jugar(const Opciones& o) {
+    olvidar_punto_de_rescate();
     borra_pantalla();
     if (ansi_sys()) {
         escribir_texto(
@@ -107,6 +128,12 @@ void jugar(const Opciones& o) {
     inicializa_numeros_aleatorios();
     aplicar_interruptores(o);
     presentacion();
+    // A recording begins, and a replay takes up, where the game proper
+    // does: the title screens before it are the terminal's alone.
+    if (plat::Reproduccion* r = plat::reproduccion_en_curso())
+        fijar_semilla(r->cabecera().semilla);
+    else
+        plat::empezar_grabacion(estado_aleatorio(), o.interruptores, o.partida);
     g.ctrl2[C2_VERSION] = VERSION_SITUACION;
     if (!g.no_status_line) g.ctrl2[C2_ESTILO_BARRA] = 9;
     g.ctrl2[C2_COLOR_BARRA] = static_cast<u8>(numero_aleatorio(6) + 1);
@@ -117,6 +144,7 @@ void jugar(const Opciones& o) {
         carga(texto_de_orden(o.partida));
     else
         mostrar_inicio();
+    if (hay_rescate() && texto_de_orden(o.partida) != NOMBRE_RESCATE) mensaje_sistema(aviso_de_rescate());
     for (;;) turno();
 }
 
@@ -133,6 +161,8 @@ void partidas(Opciones o) {
         try {
             jugar(o);
         } catch (const plat::NuevaPartida& n) {
+            // A recording follows one game.
+            plat::terminar_grabacion();
             o = preparar_nueva_partida(n);
         }
     }

@@ -6,8 +6,10 @@
 #include "characters/combat.hpp"
 #include "characters/moviles.hpp"
 #include "platform/frontend.hpp"
+#include "platform/recording.hpp"
 #include "screen/status_bar.hpp"
 #include "shell/game.hpp"
+#include "world/rescue.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
@@ -37,11 +39,29 @@ void asalto_si_toca(LineaEnEspera& linea) {
     g.preparadoSiguienteAsalto = 0;
 }
 
+// Something falls due now: a wanderer's move, Brannok's, or a round.
+bool algo_pendiente() {
+    return segundos_hasta_proximo_movimiento() == 0 ||
+           (asalto_pendiente() && plat::reloj().segundos() >= g.pasalto);
+}
+
 void atender(LineaEnEspera& linea) {
-    // Time the game was held (a window too small to play in) does not count.
-    aplazar_horarios(plat::frontend().tomar_segundos_retenidos());
+    auto& kb = plat::teclado();
+    int retenidos = 0;
+    if (kb.reproduce_el_tiempo()) {
+        // A replay: the world turns only where the recorded session's did.
+        if (!kb.latido_grabado(retenidos)) return;
+    } else {
+        retenidos = plat::frontend().tomar_segundos_retenidos();
+    }
+    // Time the game was held (a window too small to play in, Ctrl-Z) does
+    // not count.
+    aplazar_horarios(retenidos);
+    if (retenidos > 0 || algo_pendiente()) plat::anotar_latido(retenidos);
     movimientos();
     asalto_si_toca(linea);
+    // Whole again after the world's turn, should the session be cut off.
+    marcar_punto_de_rescate();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,17 @@
 #include "platform/exit.hpp"
 #include "platform/frontend.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/files.hpp"
 #include "platform/plain_frontend.hpp"
+#include "platform/programs.hpp"
+#include "platform/recording.hpp"
 #include "platform/terminal_frontend.hpp"
+#include "screen/map.hpp"
 #include "screen/transcript.hpp"
 #include "shell/game.hpp"
 #include "shell/options.hpp"
+#include "world/random.hpp"
+#include "world/rescue.hpp"
 #include "world/restart_args.hpp"
 
 int main(int argc, char** argv) {
@@ -38,9 +45,53 @@ int main(int argc, char** argv) {
         return plat::SALIDA_NORMAL;
     }
 
+    // Every event of a recording carries the state of chance, which a
+    // replay checks as it goes.
+    plat::fijar_testigo_del_azar(tlv::estado_aleatorio);
+    if (!o.grabar.empty()) {
+        std::string error;
+        if (!plat::abrir_grabacion(o.grabar, error)) {
+            std::fprintf(stderr, "talvino: %s\n", error.c_str());
+            return plat::SALIDA_USO;
+        }
+    }
+    std::optional<plat::ReplayClock> reloj_grabado;
+    std::unique_ptr<plat::Reproduccion> reproduccion;
+    if (!o.reproducir.empty()) {
+        // A recording of a long session is far larger than a saved game.
+        const auto datos = plat::leer_fichero(o.reproducir, 64u << 20);
+        if (!datos) {
+            std::fprintf(stderr, "talvino: no se puede leer la grabación %s\n", o.reproducir.c_str());
+            return plat::SALIDA_USO;
+        }
+        std::string error;
+        auto grabacion = plat::leer_grabacion(std::string(datos->begin(), datos->end()), error);
+        if (!grabacion) {
+            std::fprintf(stderr, "talvino: la grabación %s no sirve: %s\n", o.reproducir.c_str(), error.c_str());
+            return plat::SALIDA_USO;
+        }
+        // The recorded game's own switches and saved game, in plain mode.
+        std::vector<std::string> a = grabacion->cabecera.interruptores;
+        if (!grabacion->cabecera.partida.empty()) a.push_back(grabacion->cabecera.partida);
+        const std::string fichero = o.reproducir;
+        o = tlv::leer_opciones(a);
+        o.plano = true;
+        o.reproducir = fichero;
+        reloj_grabado.emplace(grabacion->cabecera.inicio_ms, grabacion->cabecera.desfase_s);
+        reproduccion = std::make_unique<plat::Reproduccion>(std::move(*grabacion), *reloj_grabado, fichero);
+        plat::instalar_reproduccion(reproduccion.get());
+        // The recording ends with its game: a new one from the end menu,
+        // or a program to run, would not be the recording's.
+        tlv::fijar_lanzador([](const std::vector<std::string>&) -> bool { throw plat::FinDeEntrada(); });
+        tlv::permitir_reinicio_en_proceso(false);
+        plat::prohibir_comandos();
+    }
+
     plat::RealClock reloj_real;
     plat::VirtualClock reloj_virtual;
-    plat::Clock& reloj = o.reloj_virtual ? static_cast<plat::Clock&>(reloj_virtual) : reloj_real;
+    plat::Clock& reloj = reloj_grabado ? static_cast<plat::Clock&>(*reloj_grabado)
+                         : o.reloj_virtual ? static_cast<plat::Clock&>(reloj_virtual)
+                                           : reloj_real;
 
     std::unique_ptr<plat::Frontend> fe;
     bool plano = o.plano || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO);
@@ -54,7 +105,8 @@ int main(int argc, char** argv) {
     }
     if (!fe) {
         auto plano = std::make_unique<plat::PlainFrontend>(stdin, stdout);
-        plano->vigilar_senales();
+        plano->vigilar_senales(!o.reloj_virtual && !reproduccion);
+        if (reproduccion) plano->usar_teclado(*reproduccion);
         fe = std::move(plano);
     }
     plat::instalar(*fe, reloj);
@@ -67,9 +119,26 @@ int main(int argc, char** argv) {
     } catch (const plat::FinDeEntrada&) {
         estado = plat::SALIDA_NORMAL;
     }
+    // A session cut off keeps the game in play, before the terminal is
+    // given back: a closed terminal may not let the program run for long.
+    // (A replay is not the player's game: it keeps nothing.)
+    const bool rescatable = plat::es_corte(estado) && tlv::hay_punto_de_rescate() && !reproduccion;
+    const bool rescatada = rescatable && tlv::guardar_rescate();
     // A transcript still open (the input ended, Ctrl-C, a signal) is closed
     // as it stands: only a confirmed FIN writes its closing line.
     tlv::cerrar_script();
+    plat::terminar_grabacion();
     fe->terminar();
+    // The map of the places visited, after everything else the game wrote,
+    // in lines wider than the screen if need be.
+    if (o.mapa) {
+        std::fputs("\nMapa de los lugares visitados:\n\n", stdout);
+        std::fputs(tlv::mapa::mapa_en_texto().c_str(), stdout);
+    }
+    if (rescatada)
+        std::fprintf(stderr, "talvino: la partida quedó guardada en %s; para seguirla, teclea CARGAR RESCATE.\n",
+                     tlv::FICHERO_RESCATE);
+    else if (rescatable)
+        std::fprintf(stderr, "talvino: no se pudo guardar la partida en %s.\n", tlv::FICHERO_RESCATE);
     return estado;
 }

@@ -35,6 +35,14 @@ Opciones leer_opciones(const std::vector<std::string>& args) {
             o.plano = true;
         } else if (a == "--virtual-clock") {
             o.reloj_virtual = true;
+        } else if (a == "--map") {
+            o.mapa = true;
+        } else if (a.rfind("--record=", 0) == 0) {
+            o.grabar = a.substr(9);
+            if (o.grabar.empty()) o.error = "falta el nombre del fichero de --record";
+        } else if (a.rfind("--replay=", 0) == 0) {
+            o.reproducir = a.substr(9);
+            if (o.reproducir.empty()) o.error = "falta el nombre del fichero de --replay";
         } else if (a.rfind("--seed=", 0) == 0) {
             o.semilla = numero(a.substr(7));
             if (!o.semilla) o.error = "la semilla de --seed debe ser un número entre 0 y 4294967295: " + a;
@@ -48,6 +56,14 @@ Opciones leer_opciones(const std::vector<std::string>& args) {
             o.partida = a;
         }
         if (!o.error.empty()) break;
+    }
+    // A replay is the recorded game: its seed, switches and saved game are
+    // the recording's.
+    if (o.error.empty() && !o.reproducir.empty()) {
+        if (!o.grabar.empty())
+            o.error = "--replay y --record no van juntas";
+        else if (o.semilla || !o.partida.empty() || !o.interruptores.empty())
+            o.error = "con --replay, la semilla, los interruptores y la partida son los de la grabación";
     }
     return o;
 }
@@ -68,17 +84,22 @@ std::string texto_de_uso() {
            "  --seed=N          empieza los números aleatorios en N\n"
            "  --virtual-clock   reloj virtual: el tiempo sólo pasa esperando en el\n"
            "                    indicador; en modo plano, cada línea vacía es un segundo\n"
+           "  --map             al terminar, escribe el mapa de los lugares visitados\n"
+           "  --record=FICHERO  graba la sesión (el azar y cada línea o tecla, con su\n"
+           "                    momento) para reproducirla o enviarla con un fallo\n"
+           "  --replay=FICHERO  reproduce una grabación en modo plano: la misma partida\n"
            "  --help            muestra esta ayuda\n"
            "  --version         muestra la versión\n"
            "\n"
            "Estado de salida:\n"
            "  0                 tras FIN, o al acabarse la entrada\n"
            "  1                 al salir desde el menú del final de la partida\n"
-           "  2                 la línea de órdenes no es válida\n"
+           "  2                 la línea de órdenes, o la grabación de --replay, no sirve\n"
            "  3                 el terminal no sirve para mostrar el juego\n"
            "  130               Ctrl-C o SIGINT (en el indicador TLV:> del terminal se\n"
            "                    pregunta antes si quieres acabar)\n"
-           "  128 + N           tras la señal N: 143 con SIGTERM, 129 con SIGHUP\n"
+           "  128 + N           tras la señal N: 143 con SIGTERM, 129 con SIGHUP (o el\n"
+           "                    terminal perdido); la partida queda en rescate.SAV\n"
            "  255               tras un error fatal\n";
 }
 

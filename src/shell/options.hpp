@@ -19,6 +19,9 @@ struct Opciones {
     bool plano = false;
     std::optional<std::uint32_t> semilla;
     bool reloj_virtual = false;
+    bool mapa = false;         // --map: the map as text when the program ends
+    std::string grabar;      // --record=FILE
+    std::string reproducir;  // --replay=FILE
     bool ayuda = false;
     bool version = false;
     std::string error;  // not empty: the command line cannot be used

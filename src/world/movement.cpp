@@ -67,31 +67,42 @@ void mostrar_salidas(std::string_view letras) {
     con.putch(U'\n');
 }
 
+std::string_view salidas_halladas(int loc) {
+    switch (loc) {
+    case 36: return flag(fl::POZO) != fl::POZO_OCULTO ? "NSEJ" : "";
+    case 43: return flag(fl::TRAMPILLA_ALMACEN) != fl::NO_HALLADA ? "RJ" : "";
+    case 59: return flag(fl::ENTRADA_CAVERNA) == fl::CAVERNA_ABIERTA ? "ST" : "";
+    // The trapdoor alone is no way out; the wall the lever opens is.
+    case 69:
+        return flag(fl::TRAMPILLA_DORMITORIO) != fl::NO_HALLADA && flag(fl::PALANCA) == fl::PALANCA_MOVIDA ? "EO"
+                                                                                                          : "";
+    default: return "";
+    }
+}
+
+std::string_view salidas_conocidas(int loc) {
+    if (loc < 1 || loc > NUM_LOCALIDADES) return "";
+    const std::string_view halladas = salidas_halladas(loc);
+    return halladas.empty() ? g.salidas[static_cast<std::size_t>(loc)] : halladas;
+}
+
 void salidas_inaccesibles() {
-    auto& s = g.salidas;
-    switch (localidad()) {
+    const int loc = localidad();
+    if (const std::string_view halladas = salidas_halladas(loc); !halladas.empty())
+        g.salidas[static_cast<std::size_t>(loc)] = halladas;
+    switch (loc) {
         case 36:
-            if (flag(fl::POZO) != fl::POZO_OCULTO) {
-                s[36] = "NSEJ";
+            if (flag(fl::POZO) != fl::POZO_OCULTO)
                 escribir_texto("\nPuedes ver un pozo, parcialmente oculto por la maleza.");
-            }
             break;
         case 43:
-            if (flag(fl::TRAMPILLA_ALMACEN) != fl::NO_HALLADA) {
-                s[43] = "RJ";
-                escribir_texto("\nPuedes ver una trampilla que desciende.");
-            }
-            break;
-        case 59:
-            if (flag(fl::ENTRADA_CAVERNA) == fl::CAVERNA_ABIERTA) s[59] = "ST";
+            if (flag(fl::TRAMPILLA_ALMACEN) != fl::NO_HALLADA) escribir_texto("\nPuedes ver una trampilla que desciende.");
             break;
         case 69:
-            if (flag(fl::TRAMPILLA_DORMITORIO) != fl::NO_HALLADA) {
-                if (flag(fl::PALANCA) == fl::PALANCA_MOVIDA) s[69] = "EO";
+            if (flag(fl::TRAMPILLA_DORMITORIO) != fl::NO_HALLADA)
                 escribir_texto(
                     "En el suelo, junto a la pared oeste y al lado de uno de los cadáveres, hay una pequeña "
                     "trampilla.");
-            }
             break;
         default:
             break;

@@ -19,5 +19,12 @@ void mostrar_salidas(std::string_view letras);
 std::string linea_de_salidas(std::string_view letras);
 // Reveals the exits found in the location just entered and says so.
 void salidas_inaccesibles();
+// The exit letters a hidden exit found gives its place (the well, the two
+// trapdoors, the cavern's door, the opened wall); empty while it is hidden,
+// and for every other place.
+std::string_view salidas_halladas(int loc);
+// The exit letters of a place as far as the player knows them: with the
+// hidden exits found so far, even before the place is described again.
+std::string_view salidas_conocidas(int loc);
 
 }  // namespace tlv

@@ -13,6 +13,8 @@ std::uint32_t estado = 0;
 
 void fijar_semilla(std::uint32_t semilla) { estado = semilla; }
 
+std::uint32_t estado_aleatorio() { return estado; }
+
 void inicializa_numeros_aleatorios() {
     if (semilla_fija)
         fijar_semilla(semilla_elegida);

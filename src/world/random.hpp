@@ -11,6 +11,9 @@ namespace tlv {
 // the command line.
 void inicializa_numeros_aleatorios();
 void fijar_semilla(std::uint32_t semilla);
+// The generator's whole state: fijar_semilla() with it goes on from here
+// (a recording keeps it, a replay starts from it).
+std::uint32_t estado_aleatorio();
 // A whole number from 1 to n with equal chances (1 for n = 0).
 std::uint16_t numero_aleatorio(unsigned n);
 // Next raw output, 0..32767.

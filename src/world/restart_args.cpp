@@ -32,7 +32,8 @@ std::vector<std::string> opciones_a_repetir() {
     std::vector<std::string> o;
     if (argumentos_de_inicio) {
         for (const std::string& a : *argumentos_de_inicio)
-            if (a == "--plain" || a == "--virtual-clock" || a.rfind("--seed=", 0) == 0) o.push_back(a);
+            if (a == "--plain" || a == "--virtual-clock" || a == "--map" || a.rfind("--seed=", 0) == 0)
+                o.push_back(a);
         return o;
     }
     if (plat::frontend().plano()) o.push_back("--plain");

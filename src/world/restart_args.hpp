@@ -16,8 +16,8 @@ namespace tlv {
 void fijar_argumentos_de_inicio(std::vector<std::string> argumentos);
 
 // The options of this port that a new run must repeat so that it runs the
-// way this one does: --plain, --seed=N and --virtual-clock as they were
-// given.  Without the start-up arguments they are worked out from the
+// way this one does: --plain, --seed=N, --virtual-clock and --map as they
+// were given.  Without the start-up arguments they are worked out from the
 // front end, the clock and the seed in use.
 std::vector<std::string> opciones_a_repetir();
 

@@ -10,10 +10,13 @@
 #include "platform/files.hpp"
 #include "platform/frontend.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/recording.hpp"
 #include "screen/fixed_screens.hpp"
 #include "screen/text_output.hpp"
 #include "screen/transcript.hpp"
+#include "world/map_memory.hpp"
 #include "world/random.hpp"
+#include "world/rescue.hpp"
 #include "world/restart_args.hpp"
 #include "world/save_format.hpp"
 #include "world/scoring.hpp"
@@ -61,6 +64,34 @@ void nueva_ejecucion(const std::string& partida) {
     throw plat::NuevaPartida{args};
 }
 
+// The player's map goes beside the saved game, in a file of the same name
+// (partida.MAP beside partida.SAV); one of that name whose extension is in
+// another case is the same file.
+std::string fichero_del_mapa(const std::string& fichero_sav) {
+    const std::string base = fichero_sav.substr(0, fichero_sav.size() - 4);
+    return plat::buscar_con_extension(base, ".MAP").value_or(base + ".MAP");
+}
+
+// Written once the saved game is in place, carrying its fingerprint: a map
+// that could not be written leaves the old one, which no longer matches
+// the saved game and is not taken for its map.
+void guardar_mapa(const std::string& fichero_sav, const std::vector<std::uint8_t>& situacion) {
+    plat::escribir_fichero(fichero_del_mapa(fichero_sav), recorrido().codificar(huella_de(situacion)));
+}
+
+// The map of the saved game just loaded; without one that matches it (the
+// file was given on its own, or is another game's), only the place the
+// hero stands in.
+void cargar_mapa(const std::string& fichero_sav, const std::vector<std::uint8_t>& situacion) {
+    const auto datos = plat::leer_fichero(fichero_del_mapa(fichero_sav));
+    const auto leido = datos ? Recorrido::leer(*datos, huella_de(situacion)) : std::nullopt;
+    if (leido)
+        recorrido() = *leido;
+    else
+        recorrido().solo_la_actual();
+    recorrido().visitar(localidad());
+}
+
 bool termina_en_sav(const std::string& s) {
     if (s.size() < 4) return false;
     std::string ext = s.substr(s.size() - 4);
@@ -102,11 +133,14 @@ void garbage(int desde) {
         g.ctrl2[static_cast<std::size_t>(i)] = static_cast<u8>(numero_aleatorio(50));
 }
 
-void encripta() {
+void sellar(std::array<u8, 300>& ctrl2, const std::array<u8, 11>& jugador) {
     const u8 azar = static_cast<u8>(numero_aleatorio(situacion::CONTROL.cota_azar));
-    situacion::escribir_control(g.ctrl2, g.jugador, azar);
-    garbage(situacion::C2_RELLENO);
+    situacion::escribir_control(ctrl2, jugador, azar);
+    for (std::size_t i = situacion::C2_RELLENO; i < ctrl2.size(); ++i)
+        ctrl2[i] = static_cast<u8>(numero_aleatorio(50));
 }
+
+void encripta() { sellar(g.ctrl2, g.jugador); }
 
 bool comprueba_trampas() { return !situacion::control_correcto(g.ctrl2, g.jugador); }
 
@@ -124,10 +158,12 @@ void salva(std::string texto) {
 
     // The file is written beside the old one and put in its place only
     // when complete, so a failure never leaves a half-written situation.
-    if (!plat::escribir_fichero(fichero, situacion::codificar(situacion::desde_estado(g)))) {
+    const std::vector<std::uint8_t> datos = situacion::codificar(situacion::desde_estado(g));
+    if (!plat::escribir_fichero(fichero, datos)) {
         en_consola("Ocurrió algún error durante la creación del archivo.");
         return;
     }
+    guardar_mapa(fichero, datos);
     mensaje_sistema(formato("De acuerdo. Situación %s salvada.", fichero.c_str()));
 }
 
@@ -158,6 +194,7 @@ void carga(std::string texto) {
         break;
     }
     situacion::aplicar(s, g);
+    cargar_mapa(*fichero, *datos);
     mensaje_sistema("Ok.\n");
     inicializa_moviles();
 }
@@ -197,6 +234,8 @@ void cargar_partida() {
 
 void final_juego(bool muerto) {
     auto& con = plat::pantalla();
+    // The game is over: a hang-up from here on has nothing to keep.
+    olvidar_punto_de_rescate();
     if (muerto) {
         escribir_texto("\nY aquí finaliza la vida de Talvino...");
         mostrar_puntos_aventura();
@@ -221,8 +260,9 @@ void final_juego(bool muerto) {
     for (;;) {
         plat::frontend().presentar();
         int k = plat::teclado().getch();
+        plat::anotar_tecla(k);
         if (k == 0) {
-            plat::teclado().getch();
+            plat::anotar_tecla(plat::teclado().getch());
             continue;
         }
         if (k >= 'a' && k <= 'z') k -= 'a' - 'A';

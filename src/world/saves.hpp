@@ -4,6 +4,7 @@
 // new run of the program or, failing that, by unwinding to the shell's loop
 // of games (plat::NuevaPartida): nothing here calls the shell.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,9 @@ void carga(std::string texto);
 // nothing could start.
 void cargar_partida();
 
-// The check record and the filler of ctrl2, as a save writes them.
+// The check record and the filler of ctrl2, as a save writes them:
+// sellar() on any ctrl2 and player record, encripta() on the game's.
+void sellar(std::array<u8, 300>& ctrl2, const std::array<u8, 11>& jugador);
 void encripta();
 // ctrl2[desde..299] get random values from 1 to 50.
 void garbage(int desde);

@@ -2,6 +2,7 @@
 
 #include "characters/moviles_table.hpp"
 #include "world/locations_table.hpp"
+#include "world/map_memory.hpp"
 #include "world/scoring_table.hpp"
 
 #if __has_include("characters/moviles_texts.hpp")
@@ -38,6 +39,7 @@ void reiniciar_estado() {
     }
     g.salidas = salidas_iniciales;
     g.puntos = puntos_iniciales;
+    recorrido().olvidar();
 }
 
 namespace {

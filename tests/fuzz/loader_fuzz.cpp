@@ -1,6 +1,7 @@
-// Any bytes at all through the saved-game loader: it must never read out of
-// bounds, and whatever it accepts must be a game the rest of the program
-// can play and must encode back to the very same bytes.
+// Any bytes at all through the saved-game loader, and through the reader of
+// the map file beside it: they must never read out of bounds, and whatever
+// they accept must be a game (a map) the rest of the program can use and
+// must encode back to the very same bytes.
 //
 // Random bytes almost never get past the first checks, so each input is
 // also used a second way: as a list of (offset, value) patches over a valid
@@ -12,6 +13,7 @@
 #include <span>
 #include <vector>
 
+#include "world/map_memory.hpp"
 #include "world/objects_table.hpp"
 #include "world/save_format.hpp"
 #include "world/state.hpp"
@@ -67,6 +69,21 @@ void probar(std::span<const u8> datos) {
     if (s.version() >= sit::VERSION_CON_MODOS) exigir(e.modo_diligente <= 1 && e.modo_notificativo <= 1);
 }
 
+// A map read with the fingerprint it carries, so that the bytes after it
+// are what is tried.
+void probar_mapa(std::span<const u8> datos) {
+    if (datos.size() < 12) return;
+    std::uint32_t huella = 0;
+    for (int i = 0; i < 4; ++i) huella |= static_cast<std::uint32_t>(datos[8 + static_cast<std::size_t>(i)]) << (8 * i);
+    const auto r = Recorrido::leer(datos, huella);
+    if (!r) return;
+    const std::vector<u8> otra = r->codificar(huella);
+    exigir(otra.size() == datos.size());
+    for (std::size_t i = 0; i < otra.size(); ++i) exigir(otra[i] == datos[i]);
+    for (int l = 0; l <= NUM_LOCALIDADES; ++l)
+        for (int d = 0; d < 4; ++d) exigir(r->andado(l, d) <= NUM_LOCALIDADES);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -83,5 +100,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (ofs < d.size()) d[ofs] = data[i + 2];
     }
     probar(d);
+
+    // The same patches over a map with places visited and moves walked.
+    static const std::vector<u8> mapa = [] {
+        Recorrido r;
+        for (int l : {1, 2, 6, 60, 61}) r.visitar(l);
+        r.andar(60, 3, 61);
+        r.andar(61, 2, 61);
+        return r.codificar(0x01020304u);
+    }();
+    probar_mapa({data, size});
+    std::vector<u8> m = mapa;
+    if (data[0] & 2) m.resize(m.size() - (data[0] >> 2) % 8);
+    for (std::size_t i = 1; i + 2 < size; i += 3) {
+        const std::size_t ofs = (static_cast<std::size_t>(data[i]) << 8 | data[i + 1]) % TAMANO_MAPA;
+        if (ofs < m.size()) m[ofs] = data[i + 2];
+    }
+    probar_mapa(m);
     return 0;
 }

@@ -374,6 +374,107 @@ TEST_F(Editor, CalmModeHoldsTheRoundUntilTheHeroIsReady) {
     EXPECT_EQ(g.preparadoSiguienteAsalto, 0);
 }
 
+// A view over the prompt (the map is one) is opened by its key and keeps
+// the keys until one closes it; the editor then gives back the screen as
+// it was, the half-typed line, the cursor inside it and the colour with
+// it, and the key that closed the view types nothing.
+class VistaDePrueba {
+public:
+    explicit VistaDePrueba(plat::Console& con) : con_(con) {}
+    Vista vista() {
+        return Vista{[](int scan) { return scan == tk::F12; },
+                     [this] {
+                         if (dibujos_++ == 0) debajo_ = con_.gettext(1, 1, plat::COLUMNAS, plat::FILAS);
+                         con_.textattr(0x1E);
+                         con_.clrscr();
+                         con_.cputs("VISTA");
+                     },
+                     [this](int t, bool extendida) {
+                         teclas_.push_back({t, extendida});
+                         return extendida && t == tk::IZQUIERDA;
+                     }};
+    }
+    int dibujos_ = 0;
+    std::vector<plat::Celda> debajo_;  // the screen the view was drawn over
+    std::vector<std::pair<int, bool>> teclas_;
+
+private:
+    plat::Console& con_;
+};
+
+TEST_F(Editor, AViewOverThePromptGivesTheScreenBackAsItWas) {
+    VistaDePrueba v(con());
+    const Vista vista = v.vista();
+    con().cputs("Un texto de antes.");
+    kb().teclas("coge la");
+    kb().extendida(tk::IZQUIERDA);
+    kb().extendida(tk::F12);
+    kb().extendida(tk::IZQUIERDA);  // the view's own key: it stays open
+    kb().teclas("x");               // any other closes it
+    EXPECT_THROW(editar_linea({}, vista), plat::FinDeEntrada);
+    EXPECT_EQ(v.dibujos_, 1);
+    EXPECT_EQ(v.teclas_, (std::vector<std::pair<int, bool>>{{tk::IZQUIERDA, true}, {'x', false}}));
+    EXPECT_EQ(con().gettext(1, 1, plat::COLUMNAS, plat::FILAS), v.debajo_);
+    EXPECT_EQ(con().fila(25), "TLV:>coge la");
+    EXPECT_EQ(con().wherex(), 12);
+    EXPECT_EQ(con().wherey(), 25);
+    EXPECT_EQ(con().attr(), 0x0C);
+    EXPECT_EQ(con().cursor(), plat::Cursor::normal);
+
+    // Esc closes the view as well, and the editing goes on.
+    kb().teclas("coge la");
+    kb().extendida(tk::F12);
+    kb().tecla(tk::ESCAPE);
+    kb().teclas("s\n");
+    EXPECT_EQ(editar_linea({}, vista), "coge las");
+}
+
+TEST_F(Editor, OnlyTheViewsKeyOpensItAndCtrlCInItAsksTheQuestionOfFin) {
+    VistaDePrueba v(con());
+    const Vista vista = v.vista();
+    // Without a view F12 does nothing; another extended key opens nothing.
+    kb().extendida(tk::F12);
+    kb().extendida(tk::F10 + 1);
+    kb().teclas("ab");
+    EXPECT_EQ(a_medias(), "TLV:>ab");
+    kb().extendida(tk::F10 + 1);
+    EXPECT_THROW(editar_linea({}, vista), plat::FinDeEntrada);
+    EXPECT_EQ(v.dibujos_, 0);
+
+    kb().teclas("coge");
+    kb().extendida(tk::F12);
+    kb().tecla(plat::TECLA_CTRL_C);
+    EXPECT_EQ(editar_linea({}, vista), "fin");
+    EXPECT_EQ(historia()[0], "coge");
+    EXPECT_TRUE(v.teclas_.empty());
+}
+
+// The world does not stop while the player looks: a combat round falls due
+// on time, is written on the game's screen behind the view, and is there
+// when the game comes back; the view is drawn again over it.
+TEST_F(Editor, ARoundFallsDueWhileTheViewIsOpenAndIsShownAfter) {
+    VistaDePrueba v(con());
+    const Vista vista = v.vista();
+    pelea_larga();
+    g.pasalto = plat::reloj().segundos() + 1;
+    const std::int32_t t0 = plat::reloj().segundos();
+    kb().teclas("ab");
+    kb().extendida(tk::F12);
+    kb().pausa(4500);
+    kb().tecla(tk::ESCAPE);
+    EXPECT_THROW(editar_linea(latido_del_mundo(), vista), plat::FinDeEntrada);
+    EXPECT_EQ(con().fila(25), "TLV:>ab");
+    // Due at +1 and +4 seconds.
+    EXPECT_EQ(veces(" (...)"), 2) << fe.salida();
+    EXPECT_EQ(g.pasalto, t0 + 7);
+    EXPECT_GE(v.dibujos_, 3);
+    bool marca = false;
+    for (int r = 1; r <= 24; ++r)
+        if (con().fila(r).rfind("TLV:>ab (...)", 0) == 0) marca = true;
+    EXPECT_TRUE(marca);
+    for (int r = 1; r <= 25; ++r) EXPECT_EQ(con().fila(r).find("VISTA"), std::string::npos) << r;
+}
+
 TEST_F(Editor, LineModeReadsOneLinePerPrompt) {
     fe.set_plano(true);
     kb().linea("");

@@ -84,7 +84,7 @@ if infocmp vt100 >/dev/null 2>&1; then
     hasta_el_prompt
     teclas 'mira' Home 'Y' End 'Z' Left Left IC 'X'
     esperar_fila 25 "TLV:>YirXaZ"
-    teclas DC C-Left S-F3 F12 'W'
+    teclas DC C-Left S-F3 F11 'W'
     esperar_fila 25 "TLV:>YirXWZ"
     # The keypad's plus sign in application mode, which vt100 does not name.
     teclas Escape 'a'

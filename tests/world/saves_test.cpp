@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -530,7 +531,9 @@ TEST_F(Saves, AFailedSaveLeavesTheEarlierFileIntact) {
     EXPECT_TRUE(contiene(s, "Ocurrió algún error durante la creación del archivo.")) << s;
     EXPECT_FALSE(contiene(s, "salvada"));
     EXPECT_EQ(leer("partida.SAV"), antes);
-    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator{}), 1) << "no temporary file left";
+    std::set<std::string> ficheros;
+    for (const auto& f : fs::directory_iterator(".")) ficheros.insert(f.path().filename().string());
+    EXPECT_EQ(ficheros, (std::set<std::string>{"partida.MAP", "partida.SAV"})) << "no temporary file left";
 
     // A directory that cannot be written to (root writes anyway).
     if (::geteuid() != 0) {

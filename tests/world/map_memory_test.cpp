@@ -1,0 +1,163 @@
+#include "world/map_memory.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/carpeta.hpp"
+#include "support/partida.hpp"
+#include "world/random.hpp"
+#include "world/saves.hpp"
+#include "world/state.hpp"
+
+namespace tlv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<u8> leer(const std::string& nombre) {
+    std::ifstream f(nombre, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void escribir(const std::string& nombre, const std::vector<u8>& d) {
+    std::ofstream f(nombre, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(d.data()), static_cast<std::streamsize>(d.size()));
+}
+
+class MapaGuardado : public prueba::Partida {
+protected:
+    void SetUp() override {
+        Partida::SetUp();
+        g.ctrl2[C2_VERSION] = VERSION_SITUACION;
+        g.ctrl2[C2_ESTILO_BARRA] = 9;
+        g.ctrl2[C2_COLOR_BARRA] = 4;
+    }
+    // A walk from the gate to the woodcutter's, with a corridor of the
+    // maze walked that led back to itself.
+    Recorrido paseo() {
+        Recorrido r;
+        for (int l : {1, 2, 6, 7, 8}) r.visitar(l);
+        r.andar(1, 0, 2);
+        r.andar(2, 2, 6);
+        r.andar(64, 0, 64);
+        return r;
+    }
+    prueba::CarpetaTemporal carpeta;
+};
+
+// The map goes into a file of its own beside the saved game and comes back
+// with it; the saved game itself is the same file it always was.
+TEST_F(MapaGuardado, TheMapIsSavedBesideTheGameAndLoadedWithIt) {
+    en(8);
+    recorrido() = paseo();
+    fijar_semilla(5);
+    salva("partida");
+    const auto sav = leer("partida.SAV");
+    ASSERT_EQ(sav.size(), 596u);
+    ASSERT_TRUE(fs::exists("partida.MAP"));
+    EXPECT_EQ(leer("partida.MAP").size(), TAMANO_MAPA);
+
+    // Whatever the map, the saved game's bytes are the same.
+    recorrido().olvidar();
+    recorrido().visitar(8);
+    fijar_semilla(5);
+    salva("otra");
+    EXPECT_EQ(leer("otra.SAV"), sav);
+
+    recorrido().olvidar();
+    en(3);
+    carga("partida");
+    EXPECT_EQ(localidad(), 8);
+    EXPECT_EQ(recorrido(), paseo());
+    EXPECT_EQ(recorrido().orden(6), 3);
+    EXPECT_EQ(recorrido().andado(64, 0), 64);
+
+    // A map in a file whose extension is in another case is the same map.
+    fs::rename("partida.MAP", "partida.map");
+    recorrido().olvidar();
+    carga("partida");
+    EXPECT_EQ(recorrido(), paseo());
+}
+
+// A saved game without its own map loads with the map of what it can tell:
+// the place the hero stands in.  So does one whose map is another game's
+// or is damaged.
+TEST_F(MapaGuardado, WithoutItsOwnMapALoadKnowsOnlyTheCurrentPlace) {
+    en(8);
+    recorrido() = paseo();
+    salva("partida");
+    en(2);
+    recorrido().olvidar();
+    recorrido().visitar(1);
+    recorrido().visitar(2);
+    salva("otra");
+
+    const auto solo_la_actual = [] {
+        Recorrido r;
+        r.visitar(8);
+        return r;
+    };
+    struct Caso {
+        const char* que;
+        std::function<void()> hacer;
+    };
+    const auto original = leer("partida.MAP");
+    const Caso casos[] = {
+        {"no map", [] { fs::remove("partida.MAP"); }},
+        {"another game's map", [] { fs::copy_file("otra.MAP", "partida.MAP"); }},
+        {"cut short", [&] { escribir("partida.MAP", std::vector<u8>(original.begin(), original.end() - 1)); }},
+        {"empty", [] { escribir("partida.MAP", {}); }},
+        {"not a map", [] { escribir("partida.MAP", std::vector<u8>(TAMANO_MAPA, 'x')); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        fs::remove("partida.MAP");
+        c.hacer();
+        recorrido() = paseo();
+        en(3);
+        carga("partida");
+        EXPECT_EQ(localidad(), 8);
+        EXPECT_EQ(recorrido(), solo_la_actual());
+    }
+}
+
+// A map file is read only when every byte of it makes sense.
+TEST_F(MapaGuardado, AMapFileIsCheckedWhole) {
+    const std::uint32_t huella = 0xCAFE1234u;
+    const std::vector<u8> bueno = paseo().codificar(huella);
+    ASSERT_TRUE(Recorrido::leer(bueno, huella));
+    EXPECT_EQ(*Recorrido::leer(bueno, huella), paseo());
+    EXPECT_FALSE(Recorrido::leer(bueno, huella + 1));
+
+    constexpr std::size_t ORDEN = 12, ANDADO = 12 + 76;
+    struct Caso {
+        const char* que;
+        std::size_t byte;
+        u8 valor;
+    };
+    const Caso casos[] = {
+        {"mark", 0, 'X'},
+        {"fingerprint", 9, 0},
+        {"no place visited first", ORDEN + 0, 1},
+        {"an order past the last place", ORDEN + 3, 76},
+        {"an order taken twice", ORDEN + 3, 1},
+        {"a walk to no place", ANDADO + 4 * 5 + 1, 76},
+        {"a walk from no place", ANDADO + 2, 1},
+    };
+    for (const Caso& c : casos) {
+        std::vector<u8> d = bueno;
+        d[c.byte] = c.valor;
+        EXPECT_FALSE(Recorrido::leer(d, huella)) << c.que;
+    }
+    // Visits go on after the last one read.
+    Recorrido r = *Recorrido::leer(bueno, huella);
+    r.visitar(20);
+    EXPECT_EQ(r.orden(20), 6);
+}
+
+}  // namespace
+}  // namespace tlv
