@@ -12,6 +12,9 @@ int ejecutar_comando(const std::string&) {
     return -1;
 }
 
+// No command ever runs here.
+void prohibir_comandos() {}
+
 // Nothing to replace this run with: the end menu's new game is then played
 // by the loop of games, in the same page.
 void reejecutar(const std::vector<std::string>&) {}
