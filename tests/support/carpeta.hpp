@@ -9,7 +9,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,16 @@ inline std::string leer_fichero(const std::string& nombre) {
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+// The bytes of a file, and a file written with these bytes.
+inline std::vector<std::uint8_t> leer_bytes(const std::string& nombre) {
+    std::ifstream f(nombre, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+inline void escribir_bytes(const std::string& nombre, const std::vector<std::uint8_t>& d) {
+    std::ofstream f(nombre, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(d.data()), static_cast<std::streamsize>(d.size()));
 }
 
 // The first line of a file, without its line break.

@@ -18,15 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<u8> leer(const std::string& nombre) {
-    std::ifstream f(nombre, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void escribir(const std::string& nombre, const std::vector<u8>& d) {
-    std::ofstream f(nombre, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(d.data()), static_cast<std::streamsize>(d.size()));
-}
+using prueba::leer_bytes;
+using prueba::escribir_bytes;
 
 class MapaGuardado : public prueba::Partida {
 protected:
@@ -56,17 +49,17 @@ TEST_F(MapaGuardado, TheMapIsSavedBesideTheGameAndLoadedWithIt) {
     recorrido() = paseo();
     fijar_semilla(5);
     salva("partida");
-    const auto sav = leer("partida.SAV");
+    const auto sav = leer_bytes("partida.SAV");
     ASSERT_EQ(sav.size(), 596u);
     ASSERT_TRUE(fs::exists("partida.MAP"));
-    EXPECT_EQ(leer("partida.MAP").size(), TAMANO_MAPA);
+    EXPECT_EQ(leer_bytes("partida.MAP").size(), TAMANO_MAPA);
 
     // Whatever the map, the saved game's bytes are the same.
     recorrido().olvidar();
     recorrido().visitar(8);
     fijar_semilla(5);
     salva("otra");
-    EXPECT_EQ(leer("otra.SAV"), sav);
+    EXPECT_EQ(leer_bytes("otra.SAV"), sav);
 
     recorrido().olvidar();
     en(3);
@@ -105,13 +98,13 @@ TEST_F(MapaGuardado, WithoutItsOwnMapALoadKnowsOnlyTheCurrentPlace) {
         const char* que;
         std::function<void()> hacer;
     };
-    const auto original = leer("partida.MAP");
+    const auto original = leer_bytes("partida.MAP");
     const Caso casos[] = {
         {"no map", [] { fs::remove("partida.MAP"); }},
         {"another game's map", [] { fs::copy_file("otra.MAP", "partida.MAP"); }},
-        {"cut short", [&] { escribir("partida.MAP", std::vector<u8>(original.begin(), original.end() - 1)); }},
-        {"empty", [] { escribir("partida.MAP", {}); }},
-        {"not a map", [] { escribir("partida.MAP", std::vector<u8>(TAMANO_MAPA, 'x')); }},
+        {"cut short", [&] { escribir_bytes("partida.MAP", std::vector<u8>(original.begin(), original.end() - 1)); }},
+        {"empty", [] { escribir_bytes("partida.MAP", {}); }},
+        {"not a map", [] { escribir_bytes("partida.MAP", std::vector<u8>(TAMANO_MAPA, 'x')); }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);

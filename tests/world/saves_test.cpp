@@ -48,15 +48,8 @@ struct Relanzado {
     std::vector<std::string> args;
 };
 
-std::vector<u8> leer(const std::string& nombre) {
-    std::ifstream f(nombre, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void escribir(const std::string& nombre, const std::vector<u8>& d) {
-    std::ofstream f(nombre, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(d.data()), static_cast<std::streamsize>(d.size()));
-}
+using prueba::leer_bytes;
+using prueba::escribir_bytes;
 
 // Also across the line break of a message longer than a screen row.
 bool contiene(const std::string& s, const std::string& p) { return prueba::contiene_aun_cortado(s, p); }
@@ -135,7 +128,7 @@ protected:
     std::vector<u8> fichero_valido() {
         partida_jugada();
         salva("base");
-        return leer("base.SAV");
+        return leer_bytes("base.SAV");
     }
 
     // What f wrote while no file could grow past 100 bytes: the disk fills
@@ -162,7 +155,7 @@ TEST_F(Saves, TheFileHasTheLayoutByteForByte) {
     partida_jugada();
     std::string s = salida_de([] { salva("partida"); });
     EXPECT_TRUE(contiene(s, "De acuerdo. Situación partida.SAV salvada.")) << s;
-    const auto d = leer("partida.SAV");
+    const auto d = leer_bytes("partida.SAV");
     ASSERT_EQ(d.size(), 596u);
     EXPECT_TRUE(std::equal(g.ctrl.begin(), g.ctrl.end(), d.begin() + 0));
     EXPECT_TRUE(std::equal(g.ctrl2.begin(), g.ctrl2.end(), d.begin() + 20));
@@ -230,7 +223,7 @@ TEST_F(Saves, ALoadBringsThePlayedGameBackExactly) {
     // Saved again, the same game gives the same file apart from the
     // random parts of the check record and the filler.
     salva("otra");
-    auto a = leer("partida.SAV"), b = leer("otra.SAV");
+    auto a = leer_bytes("partida.SAV"), b = leer_bytes("otra.SAV");
     ASSERT_EQ(b.size(), 596u);
     for (std::size_t i = 280; i < 320; ++i) a[i] = b[i] = 0;
     a[354 + J::localidad_anterior] = b[354 + J::localidad_anterior] = 0;
@@ -383,7 +376,7 @@ TEST_F(Saves, AHandEditedPlayerValueEndsTheProgramWithTheCriticalError) {
                    Caso{J::pvida, 8}, Caso{J::pvida_max, 1}, Caso{J::monedas, 200}, Caso{J::localidad, 1}}) {
         auto d = buena;
         d[354 + static_cast<std::size_t>(c.indice)] = static_cast<u8>(d[354 + static_cast<std::size_t>(c.indice)] + c.cambio);
-        escribir("trampa.SAV", d);
+        escribir_bytes("trampa.SAV", d);
         nueva_partida();
         EXPECT_EQ(estado_de_salida([] { carga("trampa"); }), 255) << "jugador " << c.indice;
         EXPECT_TRUE(contiene(fe.salida(), "ERROR CRÍTICO: La situación trampa.SAV no es válida. En un 99% de casos esto "
@@ -392,7 +385,7 @@ TEST_F(Saves, AHandEditedPlayerValueEndsTheProgramWithTheCriticalError) {
         EXPECT_EQ(localidad(), 1) << "nothing was loaded";
     }
     // The untouched file loads.
-    escribir("trampa.SAV", buena);
+    escribir_bytes("trampa.SAV", buena);
     EXPECT_EQ(estado_de_salida([] { carga("trampa"); }), -1);
     EXPECT_EQ(localidad(), 36);
 }
@@ -429,7 +422,7 @@ TEST_F(Saves, ALayout14FileLoadsWithoutTheCheck) {
         g.modo_diligente = 0;
         g.modo_notificativo = 1;
         g.modo_tranquilo = 1;
-        escribir("antigua.SAV", fichero_v14(ctrl13));
+        escribir_bytes("antigua.SAV", fichero_v14(ctrl13));
         std::string s = salida_de([] { carga("antigua"); });
         EXPECT_TRUE(contiene(s, "Ok.")) << s;
         EXPECT_EQ(localidad(), 59);
@@ -449,7 +442,7 @@ TEST_F(Saves, ALayout14FileLoadsWithoutTheCheck) {
 
         // Saved again it keeps its layout.
         salva("antigua2");
-        EXPECT_EQ(leer("antigua2.SAV").size(), 595u);
+        EXPECT_EQ(leer_bytes("antigua2.SAV").size(), 595u);
     }
 }
 
@@ -500,7 +493,7 @@ TEST_F(Saves, DamagedFilesAreRefusedAndNothingIsLost) {
     for (const Caso& c : casos) {
         auto d = buena;
         c.dano(d);
-        escribir("rota.SAV", d);
+        escribir_bytes("rota.SAV", d);
         fe.limpiar_salida();
         EXPECT_EQ(estado_de_salida([] { carga("rota"); }), -1) << c.que;
         EXPECT_TRUE(contiene(fe.salida(), "ERROR: Situación incorrecta.")) << c.que << ": " << fe.salida();
@@ -512,7 +505,7 @@ TEST_F(Saves, DamagedFilesAreRefusedAndNothingIsLost) {
     for (std::size_t largo : {596u, 595u, 596u, 596u, 40u, 1000u}) {
         std::vector<u8> d(largo);
         for (u8& b : d) b = static_cast<u8>(azar());
-        escribir("azar.SAV", d);
+        escribir_bytes("azar.SAV", d);
         fe.limpiar_salida();
         EXPECT_EQ(estado_de_salida([] { carga("azar"); }), -1);
         EXPECT_TRUE(contiene(fe.salida(), "ERROR: Situación incorrecta.")) << fe.salida();
@@ -523,14 +516,14 @@ TEST_F(Saves, DamagedFilesAreRefusedAndNothingIsLost) {
 TEST_F(Saves, AFailedSaveLeavesTheEarlierFileIntact) {
     partida_jugada();
     salva("partida");
-    const auto antes = leer("partida.SAV");
+    const auto antes = leer_bytes("partida.SAV");
     localidad() = 2;
 
     // The disk fills up while the new file is being written.
     std::string s = salida_con_el_disco_lleno([] { salva("partida"); });
     EXPECT_TRUE(contiene(s, "Ocurrió algún error durante la creación del archivo.")) << s;
     EXPECT_FALSE(contiene(s, "salvada"));
-    EXPECT_EQ(leer("partida.SAV"), antes);
+    EXPECT_EQ(leer_bytes("partida.SAV"), antes);
     std::set<std::string> ficheros;
     for (const auto& f : fs::directory_iterator(".")) ficheros.insert(f.path().filename().string());
     EXPECT_EQ(ficheros, (std::set<std::string>{"partida.MAP", "partida.SAV"})) << "no temporary file left";
@@ -541,7 +534,7 @@ TEST_F(Saves, AFailedSaveLeavesTheEarlierFileIntact) {
         s = salida_de([] { salva("partida"); });
         ::chmod(".", 0755);
         EXPECT_TRUE(contiene(s, "Ocurrió algún error durante la creación del archivo.")) << s;
-        EXPECT_EQ(leer("partida.SAV"), antes);
+        EXPECT_EQ(leer_bytes("partida.SAV"), antes);
     }
 }
 
@@ -622,7 +615,7 @@ TEST_F(Saves, WhenNothingCanStartTheProgramEndsWith255) {
 TEST_F(Saves, CargarSituacionFromTheMenu) {
     partida_jugada();
     salva("partida");
-    escribir("notas.txt", {1, 2, 3});
+    escribir_bytes("notas.txt", {1, 2, 3});
     // No name, a missing file, a file that is not a saved game: back to
     // the menu each time; then the saved game by its full name.
     for (const char* l : {"C", "", "C", "nohay", "C", "notas.txt", "C", "partida.sav"}) fe.teclas().linea(l);
@@ -668,7 +661,7 @@ TEST_F(Saves, TheSuccessfulEndingOffersFinaltlv) {
     EXPECT_TRUE(contiene(s, "¡Acuérdate de conservar el fichero FINALTLV.SAV!")) << s;
     EXPECT_TRUE(contiene(s, "Nos volveremos a ver en...")) << s;
     EXPECT_TRUE(contiene(s, "Volver al DOS")) << s;
-    EXPECT_EQ(leer("FINALTLV.SAV").size(), 596u);
+    EXPECT_EQ(leer_bytes("FINALTLV.SAV").size(), 596u);
     nueva_partida();
     carga("FINALTLV");
     EXPECT_EQ(localidad(), 36);
