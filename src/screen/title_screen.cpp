@@ -1,6 +1,7 @@
 // The title sequence: the title screen with its animation and its idle
 // text, then the epigraph.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -29,8 +30,11 @@ constexpr int PASO_PARPADEO = 61;
 constexpr int PASO_BORRADO = 1698;
 constexpr int PASO_CARRUSEL = 1818;
 constexpr int PASO_CHISPAS_ROJAS = 1400;
-// Between two steps the sparkles go on; this is how long one sleep lasts.
+// The sparkles go on between the steps, one every 20 ms; the screen is
+// drawn at each step with the sparkles that fell due since the last.
 constexpr int MS_ENTRE_CHISPAS = 20;
+// After a long hold (the window too small) no more than these at once.
+constexpr int CHISPAS_POR_PASO_MAXIMAS = 64;
 
 int g_posicion = 1;
 std::uint16_t g_desplazamiento = 0;
@@ -40,9 +44,10 @@ const std::u32string& texto_carrusel() {
     return t;
 }
 
-// Milliseconds until the tick counter has moved on by n ticks at least.
-int ms_de_ticks(std::uint32_t n) {
-    return static_cast<int>((static_cast<std::uint64_t>(n) * 65536000 + 1193179) / 1193180);
+// Milliseconds until the tick counter has moved on by n ticks at least;
+// for a count since midnight, the millisecond of the day it is reached.
+std::int64_t ms_de_ticks(std::uint32_t n) {
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(n) * 65536000 + 1193179) / 1193180);
 }
 
 void titulo() {
@@ -84,12 +89,21 @@ void tras_un_paso(int pasos) {
     if (pasos > PASO_CARRUSEL) carrousel();
 }
 
-// Runs the title screen until the space bar.
+// Milliseconds since midnight on the game's clock.
+std::int64_t ms_del_dia(const plat::Hora& h) {
+    return ((h.horas * 60LL + h.minutos) * 60 + h.segundos) * 1000 + h.centesimas * 10;
+}
+
+// Runs the title screen until the space bar.  It sleeps from one step to
+// the next: between them nothing changes but the sparkles, and those are
+// drawn with the step.
 void animar() {
     auto& kb = plat::teclado();
     auto& reloj = plat::reloj();
     int pasos = 0;
     std::uint32_t limite = reloj.ticks() + TICKS_POR_PASO;
+    std::int64_t ultima_chispa = ms_del_dia(reloj.hora());
+    bool tecla = kb.kbhit();
     for (;;) {
         std::uint32_t ahora = reloj.ticks();
         // The counter starts again from 0 at midnight; a deadline too far
@@ -100,18 +114,28 @@ void animar() {
             limite = ahora + TICKS_POR_PASO;
             tras_un_paso(pasos);
         }
-        bool hay_tecla = kb.kbhit();
-        chispa(pasos);
-        if (hay_tecla) {
+        const std::int64_t ms = ms_del_dia(reloj.hora());
+        if (ms < ultima_chispa) {
+            // Past midnight.
+            ultima_chispa = ms;
+            chispa(pasos);
+        } else {
+            const std::int64_t debidas = (ms - ultima_chispa) / MS_ENTRE_CHISPAS;
+            ultima_chispa += debidas * MS_ENTRE_CHISPAS;
+            for (std::int64_t i = 0; i < debidas && i < CHISPAS_POR_PASO_MAXIMAS; ++i) chispa(pasos);
+        }
+        if (tecla) {
             int k = kb.getch();
             if (k == ' ') return;
             if (k == 0) kb.getch();
+            tecla = kb.kbhit();
             continue;
         }
         plat::frontend().presentar();
-        ahora = reloj.ticks();
-        int espera = limite > ahora ? ms_de_ticks(limite - ahora) : 1;
-        kb.esperar(espera < MS_ENTRE_CHISPAS ? espera : MS_ENTRE_CHISPAS);
+        // Until the counter reaches the step, to the millisecond: a wait
+        // counted in whole ticks would wake late, and the steps drift.
+        const std::int64_t hasta = ms_de_ticks(limite) - ms_del_dia(reloj.hora());
+        tecla = kb.esperar(static_cast<int>(std::clamp<std::int64_t>(hasta, 1, ms_de_ticks(TICKS_POR_PASO))));
     }
 }
 
