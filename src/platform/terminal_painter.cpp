@@ -110,10 +110,20 @@ void PintorDeTerminal::desplazar_si_conviene(std::span<const CeldaDeTerminal> de
     const auto fila_de = [&](std::span<const CeldaDeTerminal> p, int r) {
         return p.subspan(static_cast<std::size_t>(r * columnas_), static_cast<std::size_t>(columnas_));
     };
-    int cambiadas = 0;
-    for (int r = 0; r < filas_ && cambiadas < FILAS_PARA_DESPLAZAR; ++r)
-        if (!std::ranges::equal(fila_de(deseada, r), fila_de(visto_, r))) ++cambiadas;
-    if (cambiadas < FILAS_PARA_DESPLAZAR) return;
+    // A quick look first, as most changes move nothing: text that went up
+    // shows in one of the first rows with text that changed, which is
+    // found lower down on the screen.
+    int cambiadas = 0, miradas = 0;
+    bool movida = false;
+    for (int r = 0; r < filas_; ++r) {
+        if (std::ranges::equal(fila_de(deseada, r), fila_de(visto_, r))) continue;
+        ++cambiadas;
+        if (movida || miradas >= FILAS_PARA_DESPLAZAR || fila_en_blanco(fila_de(deseada, r))) continue;
+        ++miradas;
+        for (int abajo = r + 1; abajo < filas_ && !movida; ++abajo)
+            movida = std::ranges::equal(fila_de(deseada, r), fila_de(visto_, abajo));
+    }
+    if (cambiadas < FILAS_PARA_DESPLAZAR || !movida) return;
     std::vector<std::uint64_t> nueva(static_cast<std::size_t>(filas_)), vieja(static_cast<std::size_t>(filas_));
     std::vector<bool> vacia(static_cast<std::size_t>(filas_));
     for (int r = 0; r < filas_; ++r) {
