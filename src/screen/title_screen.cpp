@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
 #include <string>
 
 #include "platform/frontend.hpp"
@@ -11,7 +12,6 @@
 #include "screen/fixed_screens.hpp"
 #include "screen/screen_texts.hpp"
 #include "screen/text_output.hpp"
-#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
@@ -39,6 +39,12 @@ constexpr int CHISPAS_POR_PASO_MAXIMAS = 64;
 int g_posicion = 1;
 std::uint16_t g_desplazamiento = 0;
 
+// The title throws its own dice: how long the player looks at it must not
+// change the game's, so that a seed gives the same game on the terminal as
+// in plain mode, whatever the wait for the space bar.
+std::minstd_rand g_dados_del_titulo;
+int dado(unsigned caras) { return static_cast<int>(g_dados_del_titulo() % caras) + 1; }
+
 const std::u32string& texto_carrusel() {
     static const std::u32string t = plat::decodificar(texto_ocioso);
     return t;
@@ -64,9 +70,9 @@ void titulo() {
 
 void chispa(int pasos) {
     auto& con = plat::pantalla();
-    int columna = numero_aleatorio(80);
-    int fila = numero_aleatorio(2) == 1 ? 21 : 19;
-    int color = pasos < PASO_CHISPAS_ROJAS ? numero_aleatorio(14) + 1 : numero_aleatorio(2) + 11;
+    int columna = dado(80);
+    int fila = dado(2) == 1 ? 21 : 19;
+    int color = pasos < PASO_CHISPAS_ROJAS ? dado(14) + 1 : dado(2) + 11;
     con.gotoxy(columna, fila);
     con.textcolor(color);
     con.putch(U'■');
@@ -82,7 +88,7 @@ void tras_un_paso(int pasos) {
         // the colour of the cell it lands on.
         for (int c = 1; c <= 79; ++c) {
             con.gotoxy(c, 20);
-            con.textcolor(numero_aleatorio(14) + 1);
+            con.textcolor(dado(14) + 1);
             con.putch(U' ');
         }
     }
@@ -114,16 +120,14 @@ void animar() {
             limite = ahora + TICKS_POR_PASO;
             tras_un_paso(pasos);
         }
+        // One sparkle for every 20 ms of the clock gone by, counted on the
+        // clock's own twentieths so that two games started apart draw the
+        // same dice between the same keys (past midnight, one).
         const std::int64_t ms = ms_del_dia(reloj.hora());
-        if (ms < ultima_chispa) {
-            // Past midnight.
-            ultima_chispa = ms;
-            chispa(pasos);
-        } else {
-            const std::int64_t debidas = (ms - ultima_chispa) / MS_ENTRE_CHISPAS;
-            ultima_chispa += debidas * MS_ENTRE_CHISPAS;
-            for (std::int64_t i = 0; i < debidas && i < CHISPAS_POR_PASO_MAXIMAS; ++i) chispa(pasos);
-        }
+        const std::int64_t debidas =
+            ms < ultima_chispa ? 1 : ms / MS_ENTRE_CHISPAS - ultima_chispa / MS_ENTRE_CHISPAS;
+        ultima_chispa = ms;
+        for (std::int64_t i = 0; i < debidas && i < CHISPAS_POR_PASO_MAXIMAS; ++i) chispa(pasos);
         if (tecla) {
             int k = kb.getch();
             if (k == ' ') return;
@@ -189,6 +193,7 @@ void presentacion() {
     inicio_de_pantalla();
     // Plain output is read by scripts and screen readers: no decorations.
     if (g.filigranas && !plat::frontend().plano()) {
+        g_dados_del_titulo.seed(plat::reloj().ticks() + 1);
         titulo();
         con.set_cursor(plat::Cursor::oculto);
         con.gotoxy(1, 24);
