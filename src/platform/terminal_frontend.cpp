@@ -23,12 +23,12 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstring>
-#include <array>
 #include <cwchar>
 #include <deque>
 #include <exception>
