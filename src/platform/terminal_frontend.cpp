@@ -2,6 +2,8 @@
 
 #include "platform/exit.hpp"
 #include "platform/palette.hpp"
+#include "platform/terminal_caps.hpp"
+#include "platform/terminal_painter.hpp"
 #include "platform/utf8.hpp"
 
 #ifndef _XOPEN_SOURCE_EXTENDED
@@ -21,6 +23,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -29,6 +32,7 @@
 #include <cwchar>
 #include <deque>
 #include <exception>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -70,8 +74,9 @@ void al_recibir_senal(int s) {
 constexpr const char* CURSOR_SUBRAYADO = "\033[3 q";
 constexpr const char* CURSOR_BLOQUE = "\033[1 q";
 
-void escribir_todo(const char* s) {
-    std::size_t n = std::strlen(s);
+void escribir_todo(std::string_view texto) {
+    const char* s = texto.data();
+    std::size_t n = texto.size();
     while (n > 0) {
         ssize_t r = ::write(STDOUT_FILENO, s, n);
         if (r < 0 && errno == EINTR) continue;
@@ -159,10 +164,14 @@ private:
     // The colour pair of a text colour on a background: one for each of
     // the 16 x 8, or 8 x 8 where the bright half is drawn in bold.
     int numero_de_par(int fg, int bg) const { return 1 + (paleta_ == Paleta::ocho ? fg & 7 : fg) * 8 + bg; }
+    void preparar_estilos();
     void pintar_todo();
     void pintar_aviso();
     void poner_cursor();
-    void atender_senales();
+    // Hands curses the terminal's new size or its return from the shell,
+    // and has the painter start again from a cleared screen.
+    void de_nuevo_en_curses();
+    void atender_senales(bool tubo_con_datos);
     void atender_ventana();
     void detener();
     void vigilar_parada(bool si);
@@ -201,8 +210,22 @@ private:
     bool decscusr_ = false;
     std::string cursor_de_siempre_;  // the terminal's own cursor shape
     int forma_puesta_ = -1;
+    // What was last painted: the console's version and its cursor.
     std::uint64_t version_pintada_ = ~0ull;
+    int cursor_pintado_x_ = -1, cursor_pintado_y_ = -1;
+    Cursor forma_pintada_ = Cursor::normal;
     SCREEN* pantalla_ = nullptr;
+    // The screen is drawn by the painter, not through curses: curses puts
+    // the colours back to normal after every refresh, which would cost a
+    // typed letter its colours twice over.  Curses sets the terminal up,
+    // reads the keys and gives the terminal back.
+    std::unique_ptr<PintorDeTerminal> pintor_;
+    std::vector<CeldaDeTerminal> deseada_;
+    bool aviso_en_deseada_ = false;
+    std::array<Estilo, 256> estilos_{};
+    // The cells outside the game's screen, and the small window's notice:
+    // curses's own white on black.
+    Estilo fuera_;
     Utf8PorBytes utf8_;
     std::unique_ptr<TerminalKeyboard> teclado_;
 };
@@ -295,6 +318,16 @@ bool TerminalFrontend::iniciar(std::string& error) {
                 init_pair(static_cast<short>(par), en_terminal(paleta_, fg).color, en_terminal(paleta_, bg).color);
             }
     }
+    preparar_estilos();
+    pintor_ = std::make_unique<PintorDeTerminal>(capacidades_del_terminal());
+    // Curses clears the screen on its first refresh (in the terminal's own
+    // colours, so that it can clear it at once instead of writing blanks);
+    // after it stdscr stays untouched, so that reading a key never has
+    // curses draw.
+    if (colores_) use_default_colors();
+    refresh();
+    pintor_->olvidar(LINES, COLS);
+
     const char* ss = tigetstr(const_cast<char*>("Ss"));
     decscusr_ = ss != nullptr && ss != reinterpret_cast<const char*>(-1);
     const char* se = tigetstr(const_cast<char*>("Se"));
@@ -319,54 +352,79 @@ bool TerminalFrontend::iniciar(std::string& error) {
     return true;
 }
 
+// How each of the console's 256 attributes is drawn on this terminal.
+void TerminalFrontend::preparar_estilos() {
+    for (int attr = 0; attr < 256; ++attr) {
+        const int fg = attr & 0x0F, bg = (attr >> 4) & 0x07;
+        Estilo e;
+        if (!colores_) {
+            e.negrita = fg >= 8;
+            e.inverso = bg != 0;
+        } else {
+            if (numero_de_par(fg, bg) < COLOR_PAIRS) {
+                e.texto = en_terminal(paleta_, fg).color;
+                e.fondo = en_terminal(paleta_, bg).color;
+            } else {
+                // Beyond the terminal's pairs, curses's first: white on black.
+                e.texto = COLOR_WHITE;
+                e.fondo = COLOR_BLACK;
+            }
+            e.negrita = en_terminal(paleta_, fg).negrita;
+        }
+        // Where the terminal cannot blink, the text shows steadily.
+        e.parpadeo = (attr & 0x80) != 0;
+        estilos_[static_cast<std::size_t>(attr)] = e;
+    }
+    if (colores_) fuera_ = Estilo{COLOR_WHITE, COLOR_BLACK};
+}
+
 void TerminalFrontend::pintar_todo() {
+    const int filas = LINES, columnas = COLS;
+    if (pintor_->filas() != filas || pintor_->columnas() != columnas) pintor_->olvidar(filas, columnas);
+    // Every cell of the game's screen is set below; the others stay blank.
+    if (deseada_.size() != static_cast<std::size_t>(filas * columnas) || aviso_en_deseada_)
+        deseada_.assign(static_cast<std::size_t>(filas * columnas), CeldaDeTerminal{U' ', fuera_});
+    aviso_en_deseada_ = false;
     // In a taller window the 80 x 25 screen stands at the bottom, so that
     // the prompt is on the terminal's last row, where a player looks for it;
     // in a window of 24 rows one row is left out.
-    const int dy = LINES > FILAS ? LINES - FILAS : 0;
-    const int oculta = LINES < FILAS ? fila_prescindible(console_) : 0;
+    const int dy = filas > FILAS ? filas - FILAS : 0;
+    const int oculta = filas < FILAS ? fila_prescindible(console_) : 0;
     auto en_pantalla = [&](int r) { return r - 1 + dy - (oculta != 0 && r > oculta ? 1 : 0); };
     for (int r = 1; r <= FILAS; ++r) {
-        if (r == oculta) continue;
-        for (int c = 1; c <= COLUMNAS; ++c) {
+        const int y = en_pantalla(r);
+        if (r == oculta || y < 0 || y >= filas) continue;
+        for (int c = 1; c <= COLUMNAS && c <= columnas; ++c) {
             const Celda& cel = console_.celda(c, r);
-            int fg = cel.attr & 0x0F, bg = (cel.attr >> 4) & 0x07;
-            attr_t a = A_NORMAL;
-            short par = 0;
-            if (!colores_) {
-                if (fg >= 8) a |= A_BOLD;
-                if (bg != 0) a |= A_REVERSE;
-            } else {
-                int p = numero_de_par(fg, bg);
-                par = static_cast<short>(p < COLOR_PAIRS ? p : 0);
-                if (en_terminal(paleta_, fg).negrita) a |= A_BOLD;
-            }
-            // Where the terminal cannot blink, the text shows steadily.
-            if (cel.attr & 0x80) a |= A_BLINK;
-            wchar_t w[2] = {static_cast<wchar_t>(cel.ch), L'\0'};
-            cchar_t cc;
-            setcchar(&cc, w, a, par, nullptr);
-            mvadd_wch(en_pantalla(r), c - 1, &cc);
+            deseada_[static_cast<std::size_t>(y * columnas + c - 1)] =
+                CeldaDeTerminal{cel.ch, estilos_[cel.attr]};
         }
     }
-    move(en_pantalla(console_.wherey()), console_.wherex() - 1);
+    escribir_todo(pintor_->pintar(deseada_, en_pantalla(console_.wherey()), console_.wherex() - 1,
+                                  console_.cursor() != Cursor::oculto));
 }
 
 void TerminalFrontend::pintar_aviso() {
-    erase();
-    attrset(A_NORMAL);
+    const int filas = LINES, columnas = COLS;
+    if (pintor_->filas() != filas || pintor_->columnas() != columnas) pintor_->olvidar(filas, columnas);
+    deseada_.assign(static_cast<std::size_t>(filas * columnas), CeldaDeTerminal{U' ', fuera_});
+    aviso_en_deseada_ = true;
     // Broken to the window's width, so that no part of it is cut off.
     char tam[48];
-    std::snprintf(tam, sizeof tam, "(ahora: %d x %d)", COLS, LINES);
+    std::snprintf(tam, sizeof tam, "(ahora: %d x %d)", columnas, filas);
     std::vector<std::string> lineas;
     for (const char* t : {AVISO_VENTANA_PEQUENA, AVISO_VENTANA_PEQUENA_2, static_cast<const char*>(tam)})
-        for (std::string& l : partir_en_lineas(t, static_cast<std::size_t>(COLS))) lineas.push_back(std::move(l));
-    int fila = (LINES - static_cast<int>(lineas.size())) / 2;
+        for (std::string& l : partir_en_lineas(t, static_cast<std::size_t>(columnas))) lineas.push_back(std::move(l));
+    int fila = (filas - static_cast<int>(lineas.size())) / 2;
     if (fila < 0) fila = 0;
     for (const std::string& l : lineas) {
-        if (fila >= LINES) break;
-        mvaddstr(fila++, 0, l.c_str());
+        if (fila >= filas) break;
+        const std::u32string letras = decodificar(l);
+        for (std::size_t c = 0; c < letras.size() && c < static_cast<std::size_t>(columnas); ++c)
+            deseada_[static_cast<std::size_t>(fila * columnas) + c].ch = letras[c];
+        ++fila;
     }
+    escribir_todo(pintor_->pintar(deseada_, 0, 0, false));
     curs_set(0);
 }
 
@@ -390,16 +448,29 @@ void TerminalFrontend::presentar() {
     if (!activo_ || suspendido_) return;
     if (pequena_) {
         pintar_aviso();
-        refresh();
         forma_puesta_ = -1;
         return;
     }
-    if (console_.version() != version_pintada_) {
+    // Nothing is sent when nothing has changed.
+    if (console_.version() != version_pintada_ || console_.wherex() != cursor_pintado_x_ ||
+        console_.wherey() != cursor_pintado_y_ || console_.cursor() != forma_pintada_) {
         pintar_todo();
         version_pintada_ = console_.version();
+        cursor_pintado_x_ = console_.wherex();
+        cursor_pintado_y_ = console_.wherey();
+        forma_pintada_ = console_.cursor();
     }
-    refresh();
     poner_cursor();
+}
+
+void TerminalFrontend::de_nuevo_en_curses() {
+    // After a shell command curses takes the terminal again here; and
+    // after a resize it learns the new size.  Its refresh draws only its
+    // own empty screen.
+    refresh();
+    pintor_->olvidar(LINES, COLS);
+    version_pintada_ = ~0ull;
+    forma_puesta_ = -1;
 }
 
 void TerminalFrontend::atender_ventana() {
@@ -408,14 +479,14 @@ void TerminalFrontend::atender_ventana() {
     if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
         resizeterm(ws.ws_row, ws.ws_col);
     fijar_pequena(LINES < FILAS_MINIMAS || COLS < COLUMNAS);
-    clear();
-    version_pintada_ = ~0ull;
-    forma_puesta_ = -1;
+    de_nuevo_en_curses();
     presentar();
 }
 
-void TerminalFrontend::atender_senales() {
-    if (g_tubo[0] >= 0) {
+void TerminalFrontend::atender_senales(bool tubo_con_datos) {
+    // The marks are looked at on every pass; the pipe is only emptied when
+    // the wait saw a byte in it.
+    if (tubo_con_datos && g_tubo[0] >= 0) {
         char buf[64];
         while (::read(g_tubo[0], buf, sizeof buf) > 0) {
         }
@@ -476,7 +547,7 @@ void TerminalFrontend::traducir(int r, wint_t w) {
     if (w == 12) {
         // Ctrl-L, as in other terminal programs: paint the whole screen
         // again over whatever some other program wrote on it.
-        clear();
+        pintor_->olvidar(LINES, COLS);
         version_pintada_ = ~0ull;
         forma_puesta_ = -1;
         return;
@@ -570,8 +641,12 @@ bool TerminalFrontend::leer(int ms) {
                                     reloj_fijo::now() - inicio - (detenido_ - detenido_antes))
                                     .count());
     };
+    // An idle wake-up costs the wait alone: the pipe is read only when a
+    // signal has written to it, and nothing is drawn that has not changed.
+    bool tubo_con_datos = false;
     for (;;) {
-        atender_senales();
+        atender_senales(tubo_con_datos);
+        tubo_con_datos = false;
         if (!cola.empty()) break;
         int resto = -1;
         if (ms >= 0 && !pequena_) {
@@ -581,13 +656,13 @@ bool TerminalFrontend::leer(int ms) {
         pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_tubo[0], POLLIN, 0}};
         int n = ::poll(fds, g_tubo[0] >= 0 ? 2 : 1, resto);
         if (n < 0) {
-            if (errno == EINTR) continue;
-            throw FinDeEntrada();
-        }
-        if (n == 0) {
-            if (resto == 0) break;
+            if (errno != EINTR) throw FinDeEntrada();
+            tubo_con_datos = true;
             continue;
         }
+        // poll does not come back before its time is up.
+        if (n == 0) break;
+        tubo_con_datos = (fds[1].revents & POLLIN) != 0;
         if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
             // Readable with nothing to read, or an error: the terminal has
             // gone.  That is a hang-up whose SIGHUP may not have come yet:
@@ -641,6 +716,7 @@ void TerminalFrontend::detener() {
 void TerminalFrontend::suspender() {
     if (!activo_ || suspendido_) return;
     vigilar_parada(false);
+    if (pintor_) escribir_todo(pintor_->soltar(LINES - 1, 0));
     def_prog_mode();
     if (decscusr_) escribir_todo(cursor_de_siempre_.c_str());
     endwin();
@@ -674,6 +750,7 @@ void TerminalFrontend::terminar() {
     activo_ = false;
     g_activo = nullptr;
     if (!suspendido_) {
+        if (pintor_) escribir_todo(pintor_->soltar(LINES - 1, 0));
         attrset(A_NORMAL);
         curs_set(1);
         refresh();

@@ -1,6 +1,7 @@
 #pragma once
-// The real terminal, through ncurses: the 80 x 25 console drawn in the
-// terminal's colours, keys read as the PC keyboard gives them.
+// The real terminal: set up and given back by ncurses, the 80 x 25 console
+// drawn in the terminal's colours by the terminal painter (only what
+// changed), keys read through ncurses as the PC keyboard gives them.
 //
 // The terminal is read in raw mode, so Ctrl-C arrives as a key (TECLA_CTRL_C)
 // instead of killing the game; an outside SIGINT is turned into the same

@@ -1,7 +1,9 @@
 // The title sequence: the title screen with its animation and its idle
 // text, then the epigraph.
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <string>
 
 #include "platform/frontend.hpp"
@@ -10,7 +12,6 @@
 #include "screen/fixed_screens.hpp"
 #include "screen/screen_texts.hpp"
 #include "screen/text_output.hpp"
-#include "world/random.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
@@ -29,20 +30,30 @@ constexpr int PASO_PARPADEO = 61;
 constexpr int PASO_BORRADO = 1698;
 constexpr int PASO_CARRUSEL = 1818;
 constexpr int PASO_CHISPAS_ROJAS = 1400;
-// Between two steps the sparkles go on; this is how long one sleep lasts.
+// The sparkles go on between the steps, one every 20 ms; the screen is
+// drawn at each step with the sparkles that fell due since the last.
 constexpr int MS_ENTRE_CHISPAS = 20;
+// After a long hold (the window too small) no more than these at once.
+constexpr int CHISPAS_POR_PASO_MAXIMAS = 64;
 
 int g_posicion = 1;
 std::uint16_t g_desplazamiento = 0;
+
+// The title throws its own dice: how long the player looks at it must not
+// change the game's, so that a seed gives the same game on the terminal as
+// in plain mode, whatever the wait for the space bar.
+std::minstd_rand g_dados_del_titulo;
+int dado(unsigned caras) { return static_cast<int>(g_dados_del_titulo() % caras) + 1; }
 
 const std::u32string& texto_carrusel() {
     static const std::u32string t = plat::decodificar(texto_ocioso);
     return t;
 }
 
-// Milliseconds until the tick counter has moved on by n ticks at least.
-int ms_de_ticks(std::uint32_t n) {
-    return static_cast<int>((static_cast<std::uint64_t>(n) * 65536000 + 1193179) / 1193180);
+// Milliseconds until the tick counter has moved on by n ticks at least;
+// for a count since midnight, the millisecond of the day it is reached.
+std::int64_t ms_de_ticks(std::uint32_t n) {
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(n) * 65536000 + 1193179) / 1193180);
 }
 
 void titulo() {
@@ -59,9 +70,9 @@ void titulo() {
 
 void chispa(int pasos) {
     auto& con = plat::pantalla();
-    int columna = numero_aleatorio(80);
-    int fila = numero_aleatorio(2) == 1 ? 21 : 19;
-    int color = pasos < PASO_CHISPAS_ROJAS ? numero_aleatorio(14) + 1 : numero_aleatorio(2) + 11;
+    int columna = dado(80);
+    int fila = dado(2) == 1 ? 21 : 19;
+    int color = pasos < PASO_CHISPAS_ROJAS ? dado(14) + 1 : dado(2) + 11;
     con.gotoxy(columna, fila);
     con.textcolor(color);
     con.putch(U'■');
@@ -77,19 +88,28 @@ void tras_un_paso(int pasos) {
         // the colour of the cell it lands on.
         for (int c = 1; c <= 79; ++c) {
             con.gotoxy(c, 20);
-            con.textcolor(numero_aleatorio(14) + 1);
+            con.textcolor(dado(14) + 1);
             con.putch(U' ');
         }
     }
     if (pasos > PASO_CARRUSEL) carrousel();
 }
 
-// Runs the title screen until the space bar.
+// Milliseconds since midnight on the game's clock.
+std::int64_t ms_del_dia(const plat::Hora& h) {
+    return ((h.horas * 60LL + h.minutos) * 60 + h.segundos) * 1000 + h.centesimas * 10;
+}
+
+// Runs the title screen until the space bar.  It sleeps from one step to
+// the next: between them nothing changes but the sparkles, and those are
+// drawn with the step.
 void animar() {
     auto& kb = plat::teclado();
     auto& reloj = plat::reloj();
     int pasos = 0;
     std::uint32_t limite = reloj.ticks() + TICKS_POR_PASO;
+    std::int64_t ultima_chispa = ms_del_dia(reloj.hora());
+    bool tecla = kb.kbhit();
     for (;;) {
         std::uint32_t ahora = reloj.ticks();
         // The counter starts again from 0 at midnight; a deadline too far
@@ -100,18 +120,26 @@ void animar() {
             limite = ahora + TICKS_POR_PASO;
             tras_un_paso(pasos);
         }
-        bool hay_tecla = kb.kbhit();
-        chispa(pasos);
-        if (hay_tecla) {
+        // One sparkle for every 20 ms of the clock gone by, counted on the
+        // clock's own twentieths so that two games started apart draw the
+        // same dice between the same keys (past midnight, one).
+        const std::int64_t ms = ms_del_dia(reloj.hora());
+        const std::int64_t debidas =
+            ms < ultima_chispa ? 1 : ms / MS_ENTRE_CHISPAS - ultima_chispa / MS_ENTRE_CHISPAS;
+        ultima_chispa = ms;
+        for (std::int64_t i = 0; i < debidas && i < CHISPAS_POR_PASO_MAXIMAS; ++i) chispa(pasos);
+        if (tecla) {
             int k = kb.getch();
             if (k == ' ') return;
             if (k == 0) kb.getch();
+            tecla = kb.kbhit();
             continue;
         }
         plat::frontend().presentar();
-        ahora = reloj.ticks();
-        int espera = limite > ahora ? ms_de_ticks(limite - ahora) : 1;
-        kb.esperar(espera < MS_ENTRE_CHISPAS ? espera : MS_ENTRE_CHISPAS);
+        // Until the counter reaches the step, to the millisecond: a wait
+        // counted in whole ticks would wake late, and the steps drift.
+        const std::int64_t hasta = ms_de_ticks(limite) - ms_del_dia(reloj.hora());
+        tecla = kb.esperar(static_cast<int>(std::clamp<std::int64_t>(hasta, 1, ms_de_ticks(TICKS_POR_PASO))));
     }
 }
 
@@ -165,6 +193,7 @@ void presentacion() {
     inicio_de_pantalla();
     // Plain output is read by scripts and screen readers: no decorations.
     if (g.filigranas && !plat::frontend().plano()) {
+        g_dados_del_titulo.seed(plat::reloj().ticks() + 1);
         titulo();
         con.set_cursor(plat::Cursor::oculto);
         con.gotoxy(1, 24);

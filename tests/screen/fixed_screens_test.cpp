@@ -265,6 +265,19 @@ TEST_F(Screens, SparklesFallOnRows19And21) {
     EXPECT_GT(chispas, 10);
 }
 
+// However long the title is looked at, its sparkles leave the game's dice
+// where the seed put them: a seed gives the same game as in plain mode.
+TEST_F(Screens, TheTitleLeavesTheGamesDiceWhereTheSeedPutThem) {
+    fijar_semilla(1234);
+    const std::uint16_t primero = numero_aleatorio(30000);
+    for (int ms : {0, ms_hasta_paso(7), ms_hasta_paso(1818 + 3)}) {
+        fijar_semilla(1234);
+        titulo_tras(ms);
+        EXPECT_EQ(numero_aleatorio(30000), primero) << ms;
+        espia().fotos.clear();
+    }
+}
+
 TEST_F(Screens, ThePromptIsWipedAndTheIdleTextScrollsAfterFiveMinutes) {
     // Just before the wipe the prompt is still there.
     Foto antes = titulo_tras(ms_hasta_paso(1697));
