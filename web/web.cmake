@@ -23,6 +23,7 @@ endif()
 # page stands in for the terminal, and web_programs.cpp for the programs.
 file(GLOB_RECURSE TALVINO_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
 list(REMOVE_ITEM TALVINO_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/terminal_frontend.cpp
+     ${CMAKE_SOURCE_DIR}/src/platform/terminal_painter.cpp ${CMAKE_SOURCE_DIR}/src/platform/terminal_caps.cpp
      ${CMAKE_SOURCE_DIR}/src/platform/programs.cpp)
 
 add_executable(talvino ${TALVINO_SOURCES})
