@@ -20,8 +20,14 @@ std::optional<std::uint32_t> numero(const std::string& s) {
 
 Opciones leer_opciones(const std::vector<std::string>& args) {
     Opciones o;
-    for (const std::string& a : args) {
-        if (!a.empty() && a[0] == '/') {
+    bool solo_nombres = false;  // after "--" every argument is the game's name
+    for (std::size_t i = 0; i < args.size() && o.error.empty(); ++i) {
+        const std::string& a = args[i];
+        if (solo_nombres || a.empty() || (a[0] != '/' && a[0] != '-') || a == "-") {
+            o.partida = a;
+            continue;
+        }
+        if (a[0] == '/') {
             char c = a.size() > 1 ? a[1] : '\0';
             switch (c) {
             case 'f': case 'F': o.fuentes = false; break;
@@ -31,31 +37,53 @@ Opciones leer_opciones(const std::vector<std::string>& args) {
             default: break;  // other switches are ignored
             }
             o.interruptores.push_back(a);
-        } else if (a == "--plain") {
-            o.plano = true;
-        } else if (a == "--virtual-clock") {
-            o.reloj_virtual = true;
-        } else if (a == "--map") {
-            o.mapa = true;
-        } else if (a.rfind("--record=", 0) == 0) {
-            o.grabar = a.substr(9);
-            if (o.grabar.empty()) o.error = "falta el nombre del fichero de --record";
-        } else if (a.rfind("--replay=", 0) == 0) {
-            o.reproducir = a.substr(9);
-            if (o.reproducir.empty()) o.error = "falta el nombre del fichero de --replay";
-        } else if (a.rfind("--seed=", 0) == 0) {
-            o.semilla = numero(a.substr(7));
-            if (!o.semilla) o.error = "la semilla de --seed debe ser un número entre 0 y 4294967295: " + a;
-        } else if (a == "--help" || a == "-h") {
-            o.ayuda = true;
-        } else if (a == "--version") {
-            o.version = true;
-        } else if (a.size() > 1 && a[0] == '-') {
-            o.error = "opción desconocida: " + a;
-        } else {
-            o.partida = a;
+            continue;
         }
-        if (!o.error.empty()) break;
+        if (a == "--") {
+            solo_nombres = true;
+            continue;
+        }
+        // GNU form: "--name=value", or "--name value" for the options that
+        // take one.
+        const std::size_t igual = a.find('=');
+        const std::string nombre = a.substr(0, igual);
+        std::optional<std::string> valor;
+        if (igual != std::string::npos) valor = a.substr(igual + 1);
+        const bool lleva_valor =
+            nombre == "--seed" || nombre == "--record" || nombre == "--replay";
+        if (lleva_valor && !valor && i + 1 < args.size()) valor = args[++i];
+        if (nombre == "--seed") {
+            if (!valor) {
+                o.error = "falta el número de --seed";
+            } else {
+                o.semilla = numero(*valor);
+                if (!o.semilla)
+                    o.error = "la semilla de --seed debe ser un número entre 0 y 4294967295: " + *valor;
+            }
+        } else if (nombre == "--record" || nombre == "--replay") {
+            std::string& fichero = nombre == "--record" ? o.grabar : o.reproducir;
+            fichero = valor.value_or("");
+            if (fichero.empty()) o.error = "falta el nombre del fichero de " + nombre;
+        } else if (nombre == "--plain" || nombre == "--virtual-clock" || nombre == "--map" ||
+                   nombre == "--help" || nombre == "--version") {
+            if (valor) {
+                o.error = "la opción " + nombre + " no lleva valor: " + a;
+            } else if (nombre == "--plain") {
+                o.plano = true;
+            } else if (nombre == "--virtual-clock") {
+                o.reloj_virtual = true;
+            } else if (nombre == "--map") {
+                o.mapa = true;
+            } else if (nombre == "--help") {
+                o.ayuda = true;
+            } else {
+                o.version = true;
+            }
+        } else if (a == "-h") {
+            o.ayuda = true;
+        } else {
+            o.error = "opción desconocida: " + a;
+        }
     }
     // A replay is the recorded game: its seed, switches and saved game are
     // the recording's.

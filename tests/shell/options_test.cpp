@@ -28,9 +28,45 @@ TEST(CommandLine, PortOptions) {
     EXPECT_TRUE(leer_opciones({"--version"}).version);
 }
 
-TEST(CommandLine, BadOptionsAreRefused) {
-    for (const char* a : {"--bogus", "--seed=", "--seed=x1", "--seed=99999999999", "-q"})
-        EXPECT_FALSE(leer_opciones({a}).error.empty()) << a;
+TEST(CommandLine, AValueMayFollowItsOptionAsTheNextArgument) {
+    Opciones o = leer_opciones({"--seed", "7", "--record", "sesion.tlvr", "casa"});
+    ASSERT_TRUE(o.semilla);
+    EXPECT_EQ(*o.semilla, 7u);
+    EXPECT_EQ(o.grabar, "sesion.tlvr");
+    EXPECT_EQ(o.partida, "casa");
+    EXPECT_TRUE(o.error.empty()) << o.error;
+    EXPECT_EQ(leer_opciones({"--replay", "sesion.tlvr"}).reproducir, "sesion.tlvr");
+}
+
+TEST(CommandLine, AfterTwoDashesEveryArgumentIsTheSavedGame) {
+    Opciones o = leer_opciones({"/m", "--", "--plain"});
+    EXPECT_TRUE(o.monocromo);
+    EXPECT_FALSE(o.plano);
+    EXPECT_EQ(o.partida, "--plain");
+    EXPECT_TRUE(o.error.empty()) << o.error;
+}
+
+TEST(CommandLine, BadOptionsAreRefusedWithWhatIsWrong) {
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } casos[] = {
+        {{"--bogus"}, "opción desconocida: --bogus"},
+        {{"-q"}, "opción desconocida: -q"},
+        {{"--seed"}, "falta el número de --seed"},
+        {{"--seed="}, "la semilla de --seed debe ser un número entre 0 y 4294967295: "},
+        {{"--seed=x1"}, "la semilla de --seed debe ser un número entre 0 y 4294967295: x1"},
+        {{"--seed", "99999999999"},
+         "la semilla de --seed debe ser un número entre 0 y 4294967295: 99999999999"},
+        {{"--record"}, "falta el nombre del fichero de --record"},
+        {{"--replay="}, "falta el nombre del fichero de --replay"},
+        {{"--plain=si"}, "la opción --plain no lleva valor: --plain=si"},
+        {{"--map="}, "la opción --map no lleva valor: --map="},
+        // The first fault is the one told.
+        {{"--bogus", "--seed"}, "opción desconocida: --bogus"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(leer_opciones(c.args).error, c.error) << c.args.front();
 }
 
 TEST(CommandLine, VersionIsTheOneTheGameShows) {
