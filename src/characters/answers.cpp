@@ -5,9 +5,9 @@
 
 #include "characters/combat.hpp"
 #include "characters/hero.hpp"
-#include "characters/moviles_table.hpp"
 #include "characters/stones.hpp"
 #include "screen/text_output.hpp"
+#include "world/moviles_table.hpp"
 #include "world/random.hpp"
 #include "world/state.hpp"
 

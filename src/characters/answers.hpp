@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "input/actions.hpp"
+#include "commands/actions.hpp"
 #include "world/rules.hpp"
 
 namespace tlv {

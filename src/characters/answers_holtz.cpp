@@ -1,8 +1,8 @@
 // Höltz, the woodcutter who has lost his axe: the axe, the forest and the
 // river, his wife, and the log he can cut once Dina is free.
 #include "characters/answers.hpp"
-#include "characters/moviles_table.hpp"
 #include "world/flags.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects_table.hpp"
 #include "world/state.hpp"
 

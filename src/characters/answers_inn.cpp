@@ -2,9 +2,9 @@
 // of work who drinks there, invites the hero, plays the stones and tells
 // his stories.
 #include "characters/answers.hpp"
-#include "characters/moviles_table.hpp"
 #include "characters/stones_turn.hpp"
 #include "world/flags.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects_table.hpp"
 #include "world/random.hpp"
 #include "world/scoring.hpp"

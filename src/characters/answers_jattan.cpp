@@ -1,8 +1,8 @@
 // The streets of Jattan: the beggar in the old market, and Pendru, the
 // soldier of the town's guard.
 #include "characters/answers.hpp"
-#include "characters/moviles_table.hpp"
 #include "world/flags.hpp"
+#include "world/moviles_table.hpp"
 #include "world/random.hpp"
 #include "world/state.hpp"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "characters/moviles_table.hpp"
 #include "screen/text_output.hpp"
+#include "world/moviles_table.hpp"
 #include "world/state.hpp"
 
 namespace tlv {

@@ -5,7 +5,7 @@
 #include "characters/combat.hpp"
 #include "characters/conversation.hpp"
 #include "characters/moviles.hpp"
-#include "input/words.hpp"
+#include "words/words.hpp"
 #include "world/flags.hpp"
 #include "world/objects_table.hpp"
 #include "world/random.hpp"

@@ -4,14 +4,15 @@
 #include <climits>
 
 #include "characters/combat.hpp"
-#include "characters/moviles_table.hpp"
 #include "characters/stones_turn.hpp"
-#include "input/resolve.hpp"
-#include "input/words.hpp"
+#include "commands/resolve.hpp"
 #include "platform/frontend.hpp"
+#include "screen/display.hpp"
 #include "screen/text_output.hpp"
+#include "words/words.hpp"
 #include "world/flags.hpp"
 #include "world/movement.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects_table.hpp"
 #include "world/random.hpp"
 #include "world/state.hpp"
@@ -89,18 +90,7 @@ void sobre_la_linea(const std::function<void()>& escribe) {
     con.gotoxy(x, fila);
     con.textcolor(color::ROJO_CLARO);
     con.textbackground(color::NEGRO);
-    if (!g.no_status_line && fila == y) con.puttext(1, 1, plat::COLUMNAS, 1, barra);
-}
-
-void inicializa_moviles() {
-    for (int i = 0; i < NUM_MOVILES; ++i)
-        if (movil(i).periodo > 0 && movil(i).pvida > 0) actualizar_pmov(i);
-}
-
-void actualizar_pmov(int i) {
-    Movil& m = movil(i);
-    if (m.periodo == 0) return;
-    m.pmov = ahora() + m.periodo + numero_aleatorio(10) - 5;
+    if (!interruptores.no_status_line && fila == y) con.puttext(1, 1, plat::COLUMNAS, 1, barra);
 }
 
 void mover_movil(int i) {

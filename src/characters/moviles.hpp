@@ -7,17 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "world/schedule.hpp"
+
 namespace tlv {
 
-// Schedules the first move of every living wanderer (new game, loaded
-// game).
-void inicializa_moviles();
 // The game stood still for some seconds (a window too small to play in):
 // the next moves, the next combat round and the stones opponent's next
 // move come that much later.
 void aplazar_horarios(int segundos);
-// Next move of a wanderer: its period, give or take five seconds.
-void actualizar_pmov(int i);
 // The scheduler, called on every pass of the prompt's wait.
 void movimientos();
 // One move attempt through a random exit; says so when the hero sees it.

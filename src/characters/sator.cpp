@@ -3,9 +3,9 @@
 // her.  The scene is told in pieces, with a pause after most of them.
 #include <string_view>
 
-#include "characters/moviles_table.hpp"
 #include "characters/reactions.hpp"
 #include "screen/text_output.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects.hpp"
 #include "world/objects_table.hpp"
 #include "world/state.hpp"

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "characters/answers.hpp"
-#include "characters/moviles_table.hpp"
 #include "characters/reactions.hpp"
-#include "input/actions.hpp"
-#include "input/resolve.hpp"
-#include "input/words.hpp"
+#include "commands/actions.hpp"
+#include "commands/resolve.hpp"
 #include "screen/text_output.hpp"
+#include "words/words.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects.hpp"
 #include "world/state.hpp"
 

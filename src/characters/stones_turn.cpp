@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "characters/moviles.hpp"
-#include "characters/moviles_table.hpp"
 #include "characters/stones.hpp"
 #include "platform/frontend.hpp"
 #include "screen/text_output.hpp"
 #include "world/flags.hpp"
+#include "world/moviles_table.hpp"
 #include "world/random.hpp"
 #include "world/state.hpp"
 

@@ -343,18 +343,6 @@ private:
 
 }  // namespace
 
-char32_t caracter_guardado(char32_t c) {
-    switch (c) {
-    case U'á': return U'a';
-    case U'é': return U'e';
-    case U'í': return U'i';
-    case U'ó': case U'ö': return U'o';
-    case U'ú': return U'u';
-    case U'\t': return U' ';
-    default: return c;
-    }
-}
-
 const std::array<std::string, LINEAS_HISTORIA>& historia() { return g_historia; }
 
 void reiniciar_historia() { g_historia.fill("Talvino"); }

@@ -9,9 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "words/words.hpp"
+
 namespace tlv {
 
-inline constexpr std::size_t LARGO_LINEA = 73;
 inline constexpr std::size_t LINEAS_HISTORIA = 10;
 
 // The line being edited, as the heartbeat sees it.  Work that writes a
@@ -58,10 +59,6 @@ struct Vista {
 // with the heartbeat going on meanwhile (none: nothing happens while the
 // player types) and the view to open on its key (none: no such key).
 std::string editar_linea(const Latido& latido = {}, const Vista& vista = {});
-
-// Turns a typed character into what the line stores: plain vowels for
-// á é í ó ú ö and a blank for a tab.
-char32_t caracter_guardado(char32_t tecleado);
 
 // The texts of F1..F10; one that ends in a line break runs at once.
 inline constexpr std::array<std::string_view, 10> textos_teclas_funcion = {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "characters/hero.hpp"
-#include "characters/moviles_table.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects.hpp"
 #include "world/random.hpp"
 

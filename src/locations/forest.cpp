@@ -3,8 +3,8 @@
 // dense forest and the skulls, the tribe's village, the rock figure and the
 // forest's north edge.
 #include "characters/hero.hpp"
-#include "characters/moviles_table.hpp"
 #include "locations/regions.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects.hpp"
 #include "world/scoring.hpp"
 #include "world/scoring_table.hpp"

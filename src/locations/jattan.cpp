@@ -5,11 +5,11 @@
 
 #include "characters/combat.hpp"
 #include "characters/hero.hpp"
-#include "characters/moviles_table.hpp"
 #include "characters/stones.hpp"
 #include "characters/stones_turn.hpp"
 #include "locations/common.hpp"
 #include "locations/regions.hpp"
+#include "world/moviles_table.hpp"
 #include "world/random.hpp"
 #include "world/scoring.hpp"
 #include "world/scoring_table.hpp"

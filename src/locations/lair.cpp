@@ -2,9 +2,9 @@
 // treasure room and the cells.
 #include "characters/combat.hpp"
 #include "characters/hero.hpp"
-#include "characters/moviles_table.hpp"
 #include "locations/common.hpp"
 #include "locations/regions.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects.hpp"
 #include "world/saves.hpp"
 #include "world/scoring.hpp"

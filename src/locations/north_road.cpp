@@ -1,8 +1,8 @@
 // The north road, the cavern door, the circular hall and the maze.
 #include "characters/combat.hpp"
 #include "characters/hero.hpp"
-#include "characters/moviles_table.hpp"
 #include "locations/regions.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects.hpp"
 #include "world/saves.hpp"
 #include "world/scoring.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "input/actions.hpp"
+#include "commands/actions.hpp"
 #include "screen/text_output.hpp"
 #include "world/flags.hpp"
 #include "world/objects_table.hpp"

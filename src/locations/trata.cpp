@@ -1,6 +1,6 @@
 #include "locations/trata.hpp"
 
-#include "input/resolve.hpp"
+#include "commands/resolve.hpp"
 #include "locations/regions.hpp"
 #include "world/objects.hpp"
 

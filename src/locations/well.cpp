@@ -4,9 +4,9 @@
 
 #include "characters/combat.hpp"
 #include "characters/hero.hpp"
-#include "characters/moviles_table.hpp"
 #include "locations/common.hpp"
 #include "locations/regions.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects.hpp"
 #include "world/saves.hpp"
 #include "world/scoring.hpp"

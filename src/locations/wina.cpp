@@ -1,7 +1,7 @@
 // Wina's north gate, the fork, the path to the witch, Srinik's house inside
 // and out, and the mossy path west of it.
-#include "characters/moviles_table.hpp"
 #include "locations/regions.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects.hpp"
 #include "world/saves.hpp"
 #include "world/scoring.hpp"

@@ -1,9 +1,10 @@
 #include "screen/display.hpp"
 
 #include "platform/frontend.hpp"
-#include "world/state.hpp"
 
 namespace tlv {
+
+Interruptores interruptores;
 
 namespace {
 std::vector<std::string> g_fuentes;
@@ -18,7 +19,7 @@ void borra_pantalla() {
 int ansi_sys() { return plat::frontend().driver_ansi() ? 1 : 0; }
 
 void cargar_fuente(int n) {
-    if (!g.fuentes_activadas) return;
+    if (!interruptores.fuentes_activadas) return;
     std::string interruptor = "/";
     if (n >= 1 && n <= 3) interruptor.push_back(static_cast<char>('0' + n));
     // The loader itself is not run here: no terminal can take a font from
@@ -37,7 +38,7 @@ void modo(int) {
 }
 
 void inicio_de_pantalla() {
-    modo(g.monocromo ? 7 : 3);
+    modo(interruptores.monocromo ? 7 : 3);
     cargar_fuente(2);
 }
 

@@ -6,10 +6,23 @@
 // but the requests are kept, in their order, so that /F still means "no
 // font"; a text mode is the full 80 x 25 screen in its standard state.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace tlv {
+
+// The display switches of the command line, which the screens follow and
+// a new run of the program repeats: the custom fonts (off with /F),
+// monochrome (/M), the decorative effects (off with /P) and the status bar
+// (off with /S).
+struct Interruptores {
+    std::uint8_t fuentes_activadas = 1;
+    std::uint8_t monocromo = 0;
+    std::uint8_t filigranas = 1;
+    std::uint8_t no_status_line = 0;
+};
+extern Interruptores interruptores;
 
 // Clears the screen with 33 line feeds.
 void borra_pantalla();

@@ -10,10 +10,10 @@
 
 #include "platform/frontend.hpp"
 #include "platform/utf8.hpp"
+#include "screen/display.hpp"
 #include "screen/fixed_screens.hpp"
 #include "screen/screen_texts.hpp"
 #include "screen/text_output.hpp"
-#include "world/state.hpp"
 
 namespace tlv {
 
@@ -178,7 +178,7 @@ void mostrar_creditos() {
     escribir(15, 13, creditos_despedida[1]);
     escribir(23, 11 + color::PARPADEO, "G R A C I A S   P O R   J U G A R");
 
-    if (g.filigranas && !es_plano()) {
+    if (interruptores.filigranas && !es_plano()) {
         // The link lines take turns on row 18, about 5.3 seconds each,
         // until a key is pressed.  The first is chosen by the clock, not
         // by the game's dice: a decoration the plain front end does not

@@ -6,8 +6,6 @@
 #include "platform/frontend.hpp"
 #include "platform/utf8.hpp"
 #include "screen/location_names.hpp"
-#include "world/scoring.hpp"
-#include "world/state.hpp"
 
 namespace tlv {
 
@@ -63,11 +61,9 @@ std::string texto_barra_de_estado(int loc, int estilo, int n, int x, int v, int 
     }
 }
 
-void mostrar_barra_de_estado(int loc, int estilo, int color, int nivel, int experiencia, int pvida,
-                             int pvida_max) {
+void pintar_barra_de_estado(int loc, int estilo, int color, int nivel, int experiencia, int pvida, int pvida_max,
+                            int p, int t) {
     if (estilo == 0 || plat::frontend().plano()) return;
-    std::uint16_t t = 0, p = 0;
-    puntos_aventura(t, p);
     auto& con = plat::pantalla();
     EsquemaBarra e = esquema_barra(color);
     con.gotoxy(1, 2);
@@ -77,11 +73,6 @@ void mostrar_barra_de_estado(int loc, int estilo, int color, int nivel, int expe
     con.cputs(texto_barra_de_estado(loc, estilo, nivel, experiencia, pvida, pvida_max, p, t));
     con.textbackground(0);
     con.gotoxy(1, 25);
-}
-
-void dibujar_barra_de_estado() {
-    mostrar_barra_de_estado(localidad(), g.ctrl2[C2_ESTILO_BARRA], g.ctrl2[C2_COLOR_BARRA], g.jugador[J::nivel],
-                            g.jugador[J::experiencia], g.jugador[J::pvida], g.jugador[J::pvida_max]);
 }
 
 }  // namespace tlv

@@ -12,7 +12,6 @@
 #include "screen/fixed_screens.hpp"
 #include "screen/screen_texts.hpp"
 #include "screen/text_output.hpp"
-#include "world/state.hpp"
 
 namespace tlv {
 
@@ -192,7 +191,7 @@ void presentacion() {
     auto& con = plat::pantalla();
     inicio_de_pantalla();
     // Plain output is read by scripts and screen readers: no decorations.
-    if (g.filigranas && !plat::frontend().plano()) {
+    if (interruptores.filigranas && !plat::frontend().plano()) {
         g_dados_del_titulo.seed(plat::reloj().ticks() + 1);
         titulo();
         con.set_cursor(plat::Cursor::oculto);

@@ -1,9 +1,9 @@
 #include "screen/transcript.hpp"
 
-#include "input/words.hpp"
 #include "platform/files.hpp"
 #include "platform/frontend.hpp"
 #include "screen/text_output.hpp"
+#include "words/words.hpp"
 
 namespace tlv {
 

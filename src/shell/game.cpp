@@ -3,23 +3,22 @@
 #include "characters/moviles.hpp"
 #include "characters/reactions.hpp"
 #include "characters/speech.hpp"
-#include "input/actions.hpp"
-#include "input/analysis.hpp"
+#include "commands/actions.hpp"
+#include "commands/analysis.hpp"
+#include "commands/verbs.hpp"
 #include "input/line_editor.hpp"
-#include "input/verbs.hpp"
-#include "input/words.hpp"
+#include "map/map.hpp"
 #include "platform/exit.hpp"
 #include "platform/frontend.hpp"
 #include "platform/recording.hpp"
 #include "screen/display.hpp"
 #include "screen/fixed_screens.hpp"
-#include "screen/map.hpp"
-#include "screen/status_bar.hpp"
 #include "screen/text_output.hpp"
 #include "shell/dispatch.hpp"
 #include "shell/heartbeat.hpp"
 #include "shell/map_view.hpp"
-#include "world/events.hpp"
+#include "story/events.hpp"
+#include "words/words.hpp"
 #include "world/location_texts.hpp"
 #include "world/locations_table.hpp"
 #include "world/map_memory.hpp"
@@ -31,15 +30,16 @@
 #include "world/saves.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
+#include "world/status_line.hpp"
 
 namespace tlv {
 
 void aplicar_interruptores(const Opciones& o) {
-    g.monocromo = 0;
-    if (!o.fuentes) g.fuentes_activadas = 0;
-    if (o.monocromo) g.monocromo = 1;
-    if (!o.filigranas) g.filigranas = 0;
-    if (!o.barra) g.no_status_line = 1;
+    interruptores.monocromo = 0;
+    if (!o.fuentes) interruptores.fuentes_activadas = 0;
+    if (o.monocromo) interruptores.monocromo = 1;
+    if (!o.filigranas) interruptores.filigranas = 0;
+    if (!o.barra) interruptores.no_status_line = 1;
 }
 
 void describir_llegada() {
@@ -75,7 +75,7 @@ void turno() {
     eventos();
     aviso_de_puntos();
     comprobar_exceso_de_peso();
-    if (!g.no_status_line) dibujar_barra_de_estado();
+    if (!interruptores.no_status_line) dibujar_barra_de_estado();
     // Beside the game in a browser, the map of where the hero has been.
     if (plat::frontend().muestra_paneles()) plat::frontend().panel("mapa", "Mapa", mapa::mapa_en_texto());
 
@@ -135,7 +135,7 @@ void jugar(const Opciones& o) {
     else
         plat::empezar_grabacion(estado_aleatorio(), o.interruptores, o.partida);
     g.ctrl2[C2_VERSION] = VERSION_SITUACION;
-    if (!g.no_status_line) g.ctrl2[C2_ESTILO_BARRA] = 9;
+    if (!interruptores.no_status_line) g.ctrl2[C2_ESTILO_BARRA] = 9;
     g.ctrl2[C2_COLOR_BARRA] = static_cast<u8>(numero_aleatorio(6) + 1);
     inicializa_moviles();
     codigo(ob::PEDRUSCO) = EN_LOCALIDAD + 3;

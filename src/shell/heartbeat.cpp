@@ -7,10 +7,11 @@
 #include "characters/moviles.hpp"
 #include "platform/frontend.hpp"
 #include "platform/recording.hpp"
-#include "screen/status_bar.hpp"
+#include "screen/display.hpp"
 #include "shell/game.hpp"
 #include "world/rescue.hpp"
 #include "world/state.hpp"
+#include "world/status_line.hpp"
 
 namespace tlv {
 
@@ -34,7 +35,7 @@ void asalto_si_toca(LineaEnEspera& linea) {
     // fight, the hooded beings, the octopus, the ogre) shows him where he
     // is now: no command will make the turn describe it.
     if (localidad() != antes) describir_llegada();
-    if (!g.no_status_line) dibujar_barra_de_estado();
+    if (!interruptores.no_status_line) dibujar_barra_de_estado();
     linea.retomar();
     g.preparadoSiguienteAsalto = 0;
 }

@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "map/map.hpp"
 #include "platform/clock.hpp"
 #include "platform/exit.hpp"
+#include "platform/files.hpp"
 #include "platform/frontend.hpp"
 #include "platform/keyboard.hpp"
-#include "platform/files.hpp"
 #include "platform/plain_frontend.hpp"
 #include "platform/programs.hpp"
 #include "platform/recording.hpp"
 #include "platform/terminal_frontend.hpp"
-#include "screen/map.hpp"
 #include "screen/transcript.hpp"
 #include "shell/game.hpp"
 #include "shell/options.hpp"

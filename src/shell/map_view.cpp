@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "map/map.hpp"
 #include "platform/frontend.hpp"
 #include "platform/keyboard.hpp"
-#include "screen/map.hpp"
 
 namespace tlv {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "characters/hero.hpp"
-#include "input/actions.hpp"
+#include "commands/actions.hpp"
 #include "input/line_editor.hpp"
 #include "platform/exit.hpp"
 #include "platform/frontend.hpp"

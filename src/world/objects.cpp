@@ -2,9 +2,9 @@
 // reach test, the scenery memory and the carrying limit.
 #include "world/objects.hpp"
 
-#include "input/words.hpp"
 #include "platform/utf8.hpp"
 #include "screen/text_output.hpp"
+#include "words/words.hpp"
 #include "world/flags.hpp"
 #include "world/objects_table.hpp"
 #include "world/random.hpp"

@@ -1,18 +1,13 @@
 #pragma once
-// Objects: taking, dropping, examining, wearing, wielding, eating,
-// drinking, using, burying and planting; the inventory and the lists.
+// Objects as the world keeps them: where each can be reached, the
+// inventory and the lists, the pronoun's target, the weight carried.  What
+// the hero does with them is in story/objects_actions.hpp.
 
 #include <string>
 #include <string_view>
 
 namespace tlv {
 
-// Object handler for an action: 1 when it has written the whole answer,
-// 0 to let the next handler try.
-int objeto(int accion, std::string& texto);
-// The replies for examining, taking, dropping, using, planting and giving
-// when nobody else answered.
-void respuestas_defecto(int accion, std::string& texto);
 // Tells apart the keys, the coats and the flasks when no noun word matched
 // exactly: the object number, 0 for none, or 100 once it has asked the
 // player which one was meant.  The noun resolution calls it.

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "input/words.hpp"
+#include "words/words.hpp"
 
 namespace tlv {
 

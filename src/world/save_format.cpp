@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "characters/moviles_table.hpp"
 #include "world/flags.hpp"
 #include "world/locations_table.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects_table.hpp"
 #include "world/scoring_table.hpp"
 

@@ -3,22 +3,22 @@
 #include <cctype>
 #include <optional>
 
-#include "characters/moviles.hpp"
-#include "input/analysis.hpp"
-#include "input/words.hpp"
 #include "platform/exit.hpp"
 #include "platform/files.hpp"
 #include "platform/frontend.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/recording.hpp"
+#include "screen/display.hpp"
 #include "screen/fixed_screens.hpp"
 #include "screen/text_output.hpp"
 #include "screen/transcript.hpp"
+#include "words/words.hpp"
 #include "world/map_memory.hpp"
 #include "world/random.hpp"
 #include "world/rescue.hpp"
 #include "world/restart_args.hpp"
 #include "world/save_format.hpp"
+#include "world/schedule.hpp"
 #include "world/scoring.hpp"
 
 namespace tlv {
@@ -118,10 +118,10 @@ void mostrar_menu() {
 
 std::vector<std::string> argumentos_de_reinicio(const std::string& partida) {
     std::vector<std::string> a = opciones_a_repetir();
-    if (!g.filigranas) a.push_back("/P");
-    if (g.no_status_line) a.push_back("/S");
-    if (g.monocromo) a.push_back("/M");
-    if (!g.fuentes_activadas) a.push_back("/F");
+    if (!interruptores.filigranas) a.push_back("/P");
+    if (interruptores.no_status_line) a.push_back("/S");
+    if (interruptores.monocromo) a.push_back("/M");
+    if (!interruptores.fuentes_activadas) a.push_back("/F");
     if (!partida.empty()) a.push_back(partida);
     return a;
 }

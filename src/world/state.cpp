@@ -1,14 +1,11 @@
 #include "world/state.hpp"
 
-#include "characters/moviles_table.hpp"
+#include "screen/display.hpp"
 #include "world/locations_table.hpp"
 #include "world/map_memory.hpp"
+#include "world/moviles_table.hpp"
+#include "world/moviles_texts.hpp"
 #include "world/scoring_table.hpp"
-
-#if __has_include("characters/moviles_texts.hpp")
-#include "characters/moviles_texts.hpp"
-#define TLV_HAY_DESCR_MOVILES 1
-#endif
 
 namespace tlv {
 
@@ -16,15 +13,14 @@ Estado g;
 
 void reiniciar_estado() {
     g = Estado{};
+    interruptores = Interruptores{};
     g.jugador = {1, 1, 5, 0, 8, 8, 0, 50, 0, 1, 0};
     for (int i = 0; i < NUM_MOVILES; ++i) {
         const auto& m = moviles_iniciales[static_cast<std::size_t>(i)];
         auto& d = g.moviles[static_cast<std::size_t>(i)];
         d.nombre = m.nombre;
         d.articulo = m.articulo;
-#ifdef TLV_HAY_DESCR_MOVILES
         d.descr = descr_moviles[static_cast<std::size_t>(i)];
-#endif
         d.presencia = presencia_moviles[static_cast<std::size_t>(i)];
         d.periodo = m.periodo;
         d.loc = m.loc;

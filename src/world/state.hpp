@@ -55,7 +55,7 @@ inline constexpr int C2_TRANQUILO = 255;
 inline constexpr u8 VERSION_SITUACION = 18;
 
 // One character ("móvil").  The constant fields come from the table in
-// characters/moviles_table.hpp; `loc`, `pvida`, `pmov` and (for the looters'
+// world/moviles_table.hpp; `loc`, `pvida`, `pmov` and (for the looters'
 // chief) `defensa` change during play.
 struct Movil {
     std::string_view nombre;
@@ -95,11 +95,6 @@ struct Estado {
     u8 preparadoSiguienteAsalto = 0;
     std::int32_t puntos_conseguidos = 0;
     std::int32_t pasalto = 0;
-
-    u8 fuentes_activadas = 1;
-    u8 monocromo = 0;
-    u8 filigranas = 1;
-    u8 no_status_line = 0;
 };
 
 // The one game.  Everything reads and writes it directly.

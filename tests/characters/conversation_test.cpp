@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "characters/moviles_table.hpp"
 #include "characters/speech.hpp"
 #include "platform/memory_frontend.hpp"
 #include "support/texto.hpp"
 #include "world/flags.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects_table.hpp"
 #include "world/random.hpp"
 #include "world/scoring_table.hpp"

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "characters/moviles_table.hpp"
 #include "platform/memory_frontend.hpp"
 #include "support/partida.hpp"
+#include "world/moviles_table.hpp"
 #include "world/random.hpp"
 #include "world/state.hpp"
 

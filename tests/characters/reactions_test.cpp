@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "characters/moviles_table.hpp"
 #include "platform/memory_frontend.hpp"
 #include "support/texto.hpp"
 #include "world/flags.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects_table.hpp"
 #include "world/random.hpp"
 #include "world/scoring_table.hpp"

@@ -10,6 +10,7 @@
 #include "characters/moviles.hpp"
 #include "input/line_editor.hpp"
 #include "platform/memory_frontend.hpp"
+#include "screen/display.hpp"
 #include "shell/heartbeat.hpp"
 #include "support/partida.hpp"
 #include "world/random.hpp"
@@ -23,7 +24,7 @@ class TiempoReal : public prueba::PartidaEnPantalla {
 protected:
     void SetUp() override {
         PartidaEnPantalla::SetUp();
-        g.no_status_line = 1;
+        interruptores.no_status_line = 1;
     }
     Movil& m(int i) { return g.moviles[static_cast<std::size_t>(i)]; }
     // In line mode: `vacias` empty lines (a second each), then a command.
@@ -125,7 +126,7 @@ TEST_F(TiempoReal, MoveLineAboveTheHalfTypedCommand) {
 }
 
 TEST_F(TiempoReal, MoveLineAtTheBottomKeepsTheStatusRow) {
-    g.no_status_line = 0;
+    interruptores.no_status_line = 0;
     auto& con = fe.console();
     con.gotoxy(1, 1);
     con.cputs("BARRA DE ESTADO");

@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "characters/moviles.hpp"
-#include "characters/moviles_table.hpp"
 #include "characters/stones.hpp"
 #include "characters/stones_turn.hpp"
 #include "input/line_editor.hpp"
 #include "platform/memory_frontend.hpp"
+#include "screen/display.hpp"
 #include "shell/heartbeat.hpp"
 #include "support/texto.hpp"
 #include "world/flags.hpp"
+#include "world/moviles_table.hpp"
 #include "world/random.hpp"
 #include "world/state.hpp"
 
@@ -33,7 +34,7 @@ protected:
         Partida::SetUp();
         fe.set_plano(false);
         fe.instalar();
-        g.no_status_line = 1;
+        interruptores.no_status_line = 1;
         // The same draws as a game just begun, whatever the set-up drew.
         fijar_semilla(1);
         localidad() = 74;
@@ -262,7 +263,7 @@ TEST_F(Piedras, HisMoveGoesAboveTheHalfTypedCommand) {
     auto& con = fe.console();
     con.gotoxy(1, 1);
     con.cputs("BARRA DE ESTADO");
-    g.no_status_line = 0;
+    interruptores.no_status_line = 0;
     con.gotoxy(1, 24);  // the prompt's line break takes it to the last row
     su_turno(14);
     movil(pj::BRANNOK).pmov = ahora() + 2;
@@ -324,7 +325,7 @@ TEST(PiedrasEspera, ThePromptSleepsUntilHisMove) {
     FrontendQueDuerme fe;
     plat::instalar(fe, fe.reloj);
     reiniciar_estado();
-    g.no_status_line = 1;
+    interruptores.no_status_line = 1;
     fijar_semilla(1);
     localidad() = 74;
     const std::int32_t t = fe.reloj.segundos();

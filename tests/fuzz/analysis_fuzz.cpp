@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "input/analysis.hpp"
-#include "input/words.hpp"
+#include "commands/analysis.hpp"
 #include "platform/memory_frontend.hpp"
 #include "screen/text_output.hpp"
+#include "words/words.hpp"
 #include "world/state.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

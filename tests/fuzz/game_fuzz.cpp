@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <string>
 
-#include "characters/moviles_table.hpp"
 #include "platform/exit.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/memory_frontend.hpp"
 #include "shell/game.hpp"
 #include "world/flags.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects_table.hpp"
 #include "world/random.hpp"
 #include "world/restart_args.hpp"

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "characters/moviles_table.hpp"
 #include "platform/exit.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/memory_frontend.hpp"
 #include "platform/utf8.hpp"
 #include "shell/heartbeat.hpp"
 #include "support/partida.hpp"
+#include "world/moviles_table.hpp"
 #include "world/state.hpp"
 
 namespace tlv {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "characters/combat.hpp"
-#include "characters/moviles_table.hpp"
 #include "locations/trata.hpp"
 #include "support/partida.hpp"
 #include "world/flags.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects_table.hpp"
 #include "world/rules.hpp"
 #include "world/scoring_table.hpp"

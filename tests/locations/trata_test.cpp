@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "characters/moviles_table.hpp"
 #include "support/partida.hpp"
 #include "world/flags.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects_table.hpp"
 #include "world/state.hpp"
 

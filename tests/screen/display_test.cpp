@@ -52,7 +52,7 @@ TEST_F(Display, FontSetsAreAskedForWithTheirSwitchUnlessFIsGiven) {
     cargar_fuente(3);
     cargar_fuente(7);
     EXPECT_EQ(pedidas_desde(n), (std::vector<std::string>{"/2", "/1", "/3", "/"}));
-    g.fuentes_activadas = 0;
+    interruptores.fuentes_activadas = 0;
     n = fuentes_pedidas().size();
     cargar_fuente(2);
     inicio_de_pantalla();
@@ -66,7 +66,7 @@ TEST_F(Display, TheTextModeIsAStandardClearScreen) {
     con.cputs("algo");
     con.set_cursor(plat::Cursor::oculto);
     for (bool mono : {false, true}) {
-        g.monocromo = mono;
+        interruptores.monocromo = mono;
         std::size_t n = fuentes_pedidas().size();
         inicio_de_pantalla();
         EXPECT_EQ(con.fila(1), "");

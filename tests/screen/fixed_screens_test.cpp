@@ -358,7 +358,7 @@ TEST_F(Screens, TheIdleTextWrapsWithoutASeam) {
 
 TEST_F(Screens, WithoutDecorationsNothingIsShownAndNothingWaited) {
     auto antes = fuentes_pedidas().size();
-    g.filigranas = 0;
+    interruptores.filigranas = 0;
     presentacion();  // no key queued: any read would end the input
     EXPECT_TRUE(espia().fotos.empty());
     EXPECT_EQ(fe.clock().ms(), 0);
@@ -366,7 +366,7 @@ TEST_F(Screens, WithoutDecorationsNothingIsShownAndNothingWaited) {
     EXPECT_EQ(std::vector<std::string>(fuentes_pedidas().begin() + static_cast<long>(antes), fuentes_pedidas().end()),
               (std::vector<std::string>{"/2", "/3"}));
     // With /F no font at all.
-    g.fuentes_activadas = 0;
+    interruptores.fuentes_activadas = 0;
     antes = fuentes_pedidas().size();
     presentacion();
     EXPECT_EQ(fuentes_pedidas().size(), antes);
@@ -435,7 +435,7 @@ TEST_F(Pages, HelpShowsTwoPagesAndPutsTheScreenBack) {
 }
 
 TEST_F(Pages, CreditsShowTwoPagesAndPutTheScreenBack) {
-    g.filigranas = 0;
+    interruptores.filigranas = 0;
     fe.teclas().teclas("ab");
     mostrar_creditos();
     ASSERT_EQ(espia().fotos.size(), 2u);

@@ -7,6 +7,7 @@
 #include "screen/location_names.hpp"
 #include "support/partida.hpp"
 #include "world/state.hpp"
+#include "world/status_line.hpp"
 
 namespace tlv {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "input/analysis.hpp"
+#include "commands/analysis.hpp"
 #include "screen/text_output.hpp"
 #include "support/carpeta.hpp"
 #include "support/partida.hpp"

@@ -121,7 +121,7 @@ def names(kind):
         NAMES["fl"] = names_of("world/flags.hpp", "fl")
         NAMES["c2"] = names_of("world/flags.hpp", "c2")
         NAMES["ob"] = names_of("world/objects_table.hpp", "ob")
-        NAMES["pj"] = names_of("characters/moviles_table.hpp", "pj")
+        NAMES["pj"] = names_of("world/moviles_table.hpp", "pj")
         NAMES["ev"] = names_of("world/scoring_table.hpp", "ev")
         NAMES["J"] = names_of("world/state.hpp", "J")
         if not NAMES["J"]:

@@ -2,7 +2,7 @@
 // through the word-wrapping writer, so each has to be plain UTF-8 prose
 // the wrapper can break: no tabs, no control codes, no word longer than
 // a screen line, and a proper end of sentence.
-#include "characters/moviles_texts.hpp"
+#include "world/moviles_texts.hpp"
 #include "world/object_texts.hpp"
 
 #include <gtest/gtest-spi.h>

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "characters/combat.hpp"
-#include "characters/moviles_table.hpp"
 #include "platform/exit.hpp"
 #include "platform/files.hpp"
 #include "shell/game.hpp"
@@ -17,9 +16,10 @@
 #include "support/carpeta.hpp"
 #include "support/partida.hpp"
 #include "support/texto.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects_table.hpp"
-#include "world/saves.hpp"
 #include "world/save_format.hpp"
+#include "world/saves.hpp"
 #include "world/state.hpp"
 
 namespace tlv {

@@ -20,20 +20,21 @@
 #include <string>
 #include <vector>
 
-#include "input/analysis.hpp"
+#include "commands/analysis.hpp"
 #include "platform/exit.hpp"
 #include "platform/files.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/memory_frontend.hpp"
 #include "platform/plain_frontend.hpp"
+#include "screen/display.hpp"
 #include "screen/text_output.hpp"
 #include "shell/game.hpp"
 #include "shell/options.hpp"
 #include "support/carpeta.hpp"
 #include "support/partida.hpp"
+#include "world/location_texts.hpp"
 #include "world/restart_args.hpp"
 #include "world/save_format.hpp"
-#include "world/location_texts.hpp"
 #include "world/scoring_table.hpp"
 #include "world/state.hpp"
 
@@ -540,17 +541,17 @@ TEST_F(Saves, AFailedSaveLeavesTheEarlierFileIntact) {
 
 TEST_F(Saves, RestartArgumentsRepeatTheDisplayAndThisPortsOptions) {
     fijar_argumentos_de_inicio({"--plain", "/x", "--seed=7", "partida", "--virtual-clock"});
-    g.filigranas = 0;
-    g.no_status_line = 1;
-    g.monocromo = 1;
-    g.fuentes_activadas = 0;
+    interruptores.filigranas = 0;
+    interruptores.no_status_line = 1;
+    interruptores.monocromo = 1;
+    interruptores.fuentes_activadas = 0;
     EXPECT_EQ(argumentos_de_reinicio(""),
               (std::vector<std::string>{"--plain", "--seed=7", "--virtual-clock", "/P", "/S", "/M", "/F"}));
     fijar_argumentos_de_inicio({});
-    g.filigranas = 1;
-    g.no_status_line = 0;
-    g.monocromo = 0;
-    g.fuentes_activadas = 1;
+    interruptores.filigranas = 1;
+    interruptores.no_status_line = 0;
+    interruptores.monocromo = 0;
+    interruptores.fuentes_activadas = 1;
     EXPECT_EQ(argumentos_de_reinicio("mia"), (std::vector<std::string>{"mia"}));
 }
 
@@ -578,7 +579,7 @@ TEST_F(Saves, CtrlCAtTheEndMenuLeavesAt130) {
 
 TEST_F(Saves, NStartsTheProgramAgain) {
     fijar_argumentos_de_inicio({"--plain", "--seed=3"});
-    g.filigranas = 0;
+    interruptores.filigranas = 0;
     fe.teclas().linea("N");
     EXPECT_THROW(final_juego(true), Relanzado);
     ASSERT_EQ(lanzados.size(), 1u);
@@ -588,7 +589,7 @@ TEST_F(Saves, NStartsTheProgramAgain) {
 
 TEST_F(Saves, WithoutANewRunTheNewGameStartsInThisProcess) {
     lanzar_falla = true;
-    g.filigranas = 0;
+    interruptores.filigranas = 0;
     g.jugador[J::monedas] = 9;
     localidad() = 40;
     fe.teclas().linea("n");
@@ -599,7 +600,7 @@ TEST_F(Saves, WithoutANewRunTheNewGameStartsInThisProcess) {
     EXPECT_EQ(lanzados.size(), 1u);
     EXPECT_EQ(localidad(), 1);
     EXPECT_EQ(g.jugador[J::monedas], 0);
-    EXPECT_EQ(g.filigranas, 0) << "the display switches carry over";
+    EXPECT_EQ(interruptores.filigranas, 0) << "the display switches carry over";
     EXPECT_EQ(g.inventario[0], 103);
     EXPECT_TRUE(contiene(fe.salida(), "TLV:>")) << fe.salida();
 }

@@ -3,10 +3,10 @@
 // the prisoners are out), the guards' dormitory and the cells.
 #include <string>
 
-#include "characters/moviles_table.hpp"
 #include "screen/text_output.hpp"
-#include "world/events_scenes.hpp"
+#include "story/events_scenes.hpp"
 #include "world/flags.hpp"
+#include "world/moviles_table.hpp"
 #include "world/state.hpp"
 
 namespace tlv {

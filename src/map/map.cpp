@@ -1,4 +1,4 @@
-#include "screen/map.hpp"
+#include "map/map.hpp"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,12 +2,12 @@
 // characters have had their say: the mouse in the backpack, the homecoming
 // with Dina, Sator waiting on the roads south, the ring's warnings, the
 // great hall reached and the treasure offered.
-#include "characters/moviles_table.hpp"
 #include "characters/reactions.hpp"
 #include "screen/text_output.hpp"
-#include "world/events.hpp"
+#include "story/events.hpp"
 #include "world/flags.hpp"
 #include "world/location_texts.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects_table.hpp"
 #include "world/saves.hpp"
 #include "world/scoring.hpp"

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/moviles_table.hpp"
 #include "locations/trata.hpp"
 #include "support/partida.hpp"
 #include "world/flags.hpp"
+#include "world/moviles_table.hpp"
 #include "world/scoring.hpp"
 
 namespace tlv {

@@ -1,14 +1,14 @@
 // Which object or character the words of a command name, the pronoun
 // memory and the default addressee.
 
-#include "input/resolve.hpp"
+#include "commands/resolve.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "input/analysis.hpp"
+#include "commands/analysis.hpp"
 #include "platform/memory_frontend.hpp"
 #include "support/partida.hpp"
 #include "world/random.hpp"

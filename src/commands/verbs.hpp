@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "input/actions.hpp"
+#include "commands/actions.hpp"
 
 namespace tlv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The player's map: the places visited and the ways between them, drawn
 // with box-drawing characters.  It reads where each place stands
-// (world/map_table.hpp), what the map remembers (world/map_memory.hpp) and
+// (map/map_table.hpp), what the map remembers (world/map_memory.hpp) and
 // the exits the player knows; it changes nothing of the game.
 //
 // Three ways out of it: the map view over the prompt (shell/map_view),
@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "map/map_table.hpp"
 #include "platform/console.hpp"
-#include "world/map_table.hpp"
 
 namespace tlv::mapa {
 

@@ -1,10 +1,10 @@
-#include "input/analysis.hpp"
+#include "commands/analysis.hpp"
 
+#include "commands/verbs.hpp"
 #include "input/line_editor.hpp"
-#include "input/verbs.hpp"
-#include "input/words.hpp"
 #include "platform/utf8.hpp"
 #include "screen/transcript.hpp"
+#include "words/words.hpp"
 #include "world/state.hpp"
 
 namespace tlv {
@@ -26,18 +26,6 @@ int analizar(std::string linea, std::string& texto) {
             return v.accion;
         }
     return ac::DESCONOCIDA;
-}
-
-std::string texto_de_orden(std::string_view palabras) {
-    std::u32string u = plat::decodificar(palabras);
-    if (u.size() > LARGO_LINEA) u.resize(LARGO_LINEA);
-    for (char32_t& c : u) c = caracter_guardado(c);
-    std::string verbo, texto;
-    // The same split a typed line gets, behind a verb of one letter.
-    dividir("x " + plat::codificar(u), verbo, texto);
-    if (!texto.empty() && texto.back() == ' ') texto.pop_back();
-    eliminar_articulos(texto);
-    return texto;
 }
 
 int parser(std::string& texto, const Latido& latido, const Vista& vista) {

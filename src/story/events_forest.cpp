@@ -4,11 +4,11 @@
 
 #include "characters/combat.hpp"
 #include "characters/hero.hpp"
-#include "characters/moviles_table.hpp"
 #include "screen/text_output.hpp"
-#include "world/events_scenes.hpp"
+#include "story/events_scenes.hpp"
 #include "world/flags.hpp"
 #include "world/location_texts.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects_table.hpp"
 #include "world/saves.hpp"
 #include "world/scoring.hpp"

@@ -2,19 +2,21 @@
 // wearing, wielding, taking off, using, burying and planting do to the 34
 // objects, and the default replies when nothing here or in the location
 // answered.
+#include "story/objects_actions.hpp"
+
 #include <string>
 #include <string_view>
 
 #include "characters/hero.hpp"
-#include "characters/moviles_table.hpp"
 #include "characters/reactions.hpp"
-#include "input/actions.hpp"
-#include "input/resolve.hpp"
-#include "input/words.hpp"
+#include "commands/actions.hpp"
+#include "commands/resolve.hpp"
 #include "screen/fixed_screens.hpp"
 #include "screen/text_output.hpp"
+#include "words/words.hpp"
 #include "world/flags.hpp"
 #include "world/location_texts.hpp"
+#include "world/moviles_table.hpp"
 #include "world/object_texts.hpp"
 #include "world/objects.hpp"
 #include "world/objects_table.hpp"

@@ -16,10 +16,4 @@ int parser(std::string& texto, const Latido& latido = {}, const Vista& vista = {
 // The analysis alone, on a line already edited.
 int analizar(std::string linea, std::string& texto);
 
-// The command text that these words would give after a verb: letters
-// stored as the prompt stores them, capitals lowered, a leading article
-// removed.  A saved game named on the command line goes through it, so
-// that it reaches the file SALVAR and CARGAR would with the same words.
-std::string texto_de_orden(std::string_view palabras);
-
 }  // namespace tlv

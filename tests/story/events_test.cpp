@@ -1,15 +1,15 @@
 // The special arrivals and the events of every turn, played through the
 // memory front end from the states the game reaches there.
 
-#include "world/events.hpp"
+#include "story/events.hpp"
 
 #include <gtest/gtest.h>
 
-#include "characters/moviles_table.hpp"
 #include "platform/frontend.hpp"
 #include "support/partida.hpp"
 #include "world/flags.hpp"
 #include "world/location_texts.hpp"
+#include "world/moviles_table.hpp"
 #include "world/scoring.hpp"
 
 namespace tlv {

@@ -1,4 +1,4 @@
-#include "screen/map.hpp"
+#include "map/map.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "map/map_table.hpp"
 #include "platform/utf8.hpp"
 #include "screen/location_names.hpp"
 #include "support/partida.hpp"
 #include "world/flags.hpp"
 #include "world/locations_table.hpp"
 #include "world/map_memory.hpp"
-#include "world/map_table.hpp"
 #include "world/objects_table.hpp"
 #include "world/state.hpp"
 

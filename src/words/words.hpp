@@ -1,8 +1,9 @@
 #pragma once
-// Small helpers for Spanish words: splitting a command, cutting attached
-// pronouns and leading articles, plurals and articles for built sentences,
-// substring search (`contiene`, the one every rule uses) and cleaning of
-// file names.  They work on UTF-8 text
+// Small helpers for Spanish words: the letters a command line keeps,
+// splitting a command, cutting attached pronouns and leading articles,
+// plurals and articles for built sentences, substring search (`contiene`,
+// the one every rule uses) and cleaning of file names.  They stand on
+// nothing but the UTF-8 helpers, so that everything above may use them.  They work on UTF-8 text
 // byte by byte; only unaccented lower-case letters take part in the rules.
 
 #include <cstdint>
@@ -10,6 +11,14 @@
 #include <string_view>
 
 namespace tlv {
+
+// The longest command line the prompt keeps, in characters.
+inline constexpr std::size_t LARGO_LINEA = 73;
+
+// Turns a typed character into what the line stores: plain vowels for
+// á é í ó ú ö and a blank for a tab.
+char32_t caracter_guardado(char32_t tecleado);
+
 
 // First word of the line (lower-cased A-Z, a final "r" dropped from words
 // of more than two letters) and the rest after the blanks that follow it.
@@ -52,5 +61,11 @@ std::size_t eliminar_caracteres_raros(std::string& nombre);
 
 // Upper-cases the first letter of a UTF-8 text (also á, é, í, ó, ú, ñ, ö).
 std::string capitalizar(std::string_view texto);
+
+// The command text that these words would give after a verb: letters
+// stored as the prompt stores them, capitals lowered, a leading article
+// removed.  A saved game named on the command line goes through it, so
+// that it reaches the file SALVAR and CARGAR would with the same words.
+std::string texto_de_orden(std::string_view palabras);
 
 }  // namespace tlv

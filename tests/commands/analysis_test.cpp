@@ -1,10 +1,10 @@
-#include "input/analysis.hpp"
+#include "commands/analysis.hpp"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "input/verbs.hpp"
+#include "commands/verbs.hpp"
 #include "support/partida.hpp"
 #include "world/state.hpp"
 

@@ -2,10 +2,10 @@
 // three choices, the strange house opening its curtains, and the grotto
 // under the granary, lit by the Laths flask or dark.
 #include "characters/combat.hpp"
-#include "characters/moviles_table.hpp"
 #include "screen/text_output.hpp"
-#include "world/events_scenes.hpp"
+#include "story/events_scenes.hpp"
 #include "world/location_texts.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects_table.hpp"
 #include "world/random.hpp"
 #include "world/saves.hpp"

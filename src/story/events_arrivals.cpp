@@ -1,12 +1,12 @@
 // Which places tell their own arrival: a chain of cases tried in order, the
 // first that applies taking the arrival; then, while the freed prisoners
 // follow the hero through the falling cavern, a line of its collapse.
-#include "characters/moviles_table.hpp"
 #include "screen/text_output.hpp"
-#include "world/events.hpp"
-#include "world/events_scenes.hpp"
+#include "story/events.hpp"
+#include "story/events_scenes.hpp"
 #include "world/flags.hpp"
 #include "world/location_texts.hpp"
+#include "world/moviles_table.hpp"
 #include "world/objects_table.hpp"
 #include "world/random.hpp"
 #include "world/rules.hpp"

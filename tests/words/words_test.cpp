@@ -1,4 +1,4 @@
-#include "input/words.hpp"
+#include "words/words.hpp"
 
 #include <gtest/gtest.h>
 

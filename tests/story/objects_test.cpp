@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/memory_frontend.hpp"
-#include "world/random.hpp"
 #include "platform/utf8.hpp"
+#include "story/objects_actions.hpp"
 #include "support/partida.hpp"
 #include "world/object_texts.hpp"
 #include "world/objects.hpp"

@@ -1,4 +1,6 @@
-#include "input/words.hpp"
+#include "words/words.hpp"
+
+#include "platform/utf8.hpp"
 
 namespace tlv {
 
@@ -133,6 +135,30 @@ std::string capitalizar(std::string_view t) {
         if (d >= 0xA0 && d <= 0xBE && d != 0xB7) s[1] = static_cast<char>(d - 0x20);
     }
     return s;
+}
+
+char32_t caracter_guardado(char32_t c) {
+    switch (c) {
+    case U'á': return U'a';
+    case U'é': return U'e';
+    case U'í': return U'i';
+    case U'ó': case U'ö': return U'o';
+    case U'ú': return U'u';
+    case U'\t': return U' ';
+    default: return c;
+    }
+}
+
+std::string texto_de_orden(std::string_view palabras) {
+    std::u32string u = plat::decodificar(palabras);
+    if (u.size() > LARGO_LINEA) u.resize(LARGO_LINEA);
+    for (char32_t& c : u) c = caracter_guardado(c);
+    std::string verbo, texto;
+    // The same split a typed line gets, behind a verb of one letter.
+    dividir("x " + plat::codificar(u), verbo, texto);
+    if (!texto.empty() && texto.back() == ' ') texto.pop_back();
+    eliminar_articulos(texto);
+    return texto;
 }
 
 }  // namespace tlv
