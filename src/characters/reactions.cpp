@@ -82,7 +82,7 @@ constexpr Regla<Regalo> regalos[] = {
          codigo(ob::JARRA_CERVEZA) = FUERA_DE_JUEGO;
          puntuar(ev::CERVEZA_A_BRANNOK);
          conv(c2::CERVEZA_BRANNOK) = 1;
-         escribir_texto("Le das la jarra a Brannok.\nBrannok dice: ¡A tu salud! y se la bebe de un trago.");
+         escribir_texto("Le das la jarra a Brannok.\nBrannok dice: \"¡A tu salud!\" y se la bebe de un trago.");
          return Fin::para;
      }},
     {5, [](const Regalo& r) { return r.es(pj::BRANNOK, ob::YELMO); },

@@ -55,8 +55,8 @@ constexpr std::string_view PICAPORTE =
 
 // Taking the sword: the door slams only when it was open.
 constexpr std::string_view ESPADA_COGIDA_1 =
-    "Agarras la enorme espada negra con ambas manos y la levantas del altar. Es gigantesca y, sin embargo, "
-    "apenas te cuesta sostenerla. En ese momento un *click* suena a tu espalda.";
+    "Agarras la enorme espada negra con ambas manos y la levantas del altar con gran esfuerzo: es "
+    "gigantesca y pesa como una losa. En ese momento un *click* suena a tu espalda.";
 constexpr std::string_view PORTAZO = " ¡La puerta de la sala se cierra de golpe!";
 constexpr std::string_view ESPADA_COGIDA_2 =
     " En la empuñadura descubres grabados unos símbolos extraños que no logras descifrar. Cuando la envainas, "

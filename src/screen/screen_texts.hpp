@@ -18,7 +18,7 @@ inline constexpr std::array<std::string_view, 10> epigrafe_versos = {
     "un muchacho sin nombre tomará el camino",
     "que ningún viejo se atreve ya a recordar.",
     "Buscará en la piedra, en el agua y en la sombra",
-    "la hoja que durmió mil años junto al río;",
+    "la hoja que duerme, olvidada, junto al río;",
     "y si su corazón no tiembla ante el ogro,",
     "la Zelmarion despertará en su mano.",
     "Mas guárdese de mí, que todo lo veo:",
@@ -154,8 +154,8 @@ inline constexpr std::array<std::string_view, 5> escena_raton = {
     "enorme: estás encogido en el suelo, cubierto de pelo, con una cola larga y unos bigotes que "
     "tiemblan. Frente a ti, tu propio cuerpo te mira desde lo alto con una sonrisa que no es la "
     "tuya. Antes de que puedas huir, te agarra y te mete en tu propia mochila. A oscuras, zarandeado "
-    "a cada paso, notas que te llevan lejos de allí. Cuando por fin la mochila se abre, estás en una "
-    "casa desconocida, y unas manos que son las tuyas te encierran en una jaula de mimbre. Luego tu "
+    "a cada paso, pierdes la noción del tiempo y del camino. Cuando por fin la mochila se abre, "
+    "estás en la casa de la bruja, y unas manos que son las tuyas te encierran en una jaula de mimbre. Luego tu "
     "cuerpo da un par de pasos vacilantes y se desploma en el suelo como un saco.",
     "Pasan los días. Desde la jaula ves tu cuerpo tendido, respirando despacio, sin moverse. Nadie "
     "viene, y tú sobrevives royendo las migas que encuentras entre los barrotes. Al fin, una mañana, "
@@ -169,7 +169,7 @@ inline constexpr std::array<std::string_view, 5> escena_raton = {
     "\"No te asustes, no voy a hacerte ningún daño\", dice la anciana. \"Me llamo Srinik, y hasta hace "
     "muy poco era yo quien vivía en el cuerpo de ese ratón. Sator, un mago negro más poderoso de lo "
     "que puedas imaginar, me convirtió en ratón cuando descubrió que yo conocía sus planes. "
-    "Durante años no pude hacer otra cosa que esconderme y esperar. Necesitaba un cuerpo humano para "
+    "Desde entonces no he podido hacer otra cosa que esconderme y esperar. Necesitaba un cuerpo humano para "
     "lanzar un hechizo de primer orden, el único capaz de devolverme mi forma, y el tuyo llegó a mi "
     "alcance. Te pido perdón por habértelo tomado prestado sin preguntar; créeme, no había otra "
     "manera.\" Srinik se levanta, rebusca en un cofre y vuelve con un anillo de plata entre los "

@@ -251,7 +251,7 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "ellas se apoyan cuarenta o cincuenta palos de distintas maderas. "
     "Aquí y allá descansan objetos extraños cuya utilidad no alcanzas a "
     "imaginar.\n"
-    "Unas delicadísimas cortinas de hilo fino cubren las ventanas, y la "
+    "Unas delicadísimas cortinas de hilo fino enmarcan las ventanas, y la "
     "puerta, que no tiene cerradura alguna, es la única salida.",
     // 35 Casa en ruinas
     "Te encuentras frente a una casa en ruinas. La madera de sus paredes "
@@ -487,8 +487,8 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "techo bajo, con las vigas ennegrecidas por el humo, una larga barra "
     "de madera al fondo y varias mesas rodeadas de viejas sillas, tres o "
     "cuatro por mesa. Todas las mesas están vacías, lo cual dice "
-    "bastante de la decadencia que vive la ciudad. Huele a cerveza casera "
-    "y a guiso.\n"
+    "bastante de la decadencia que vive la ciudad. Huele a cerveza y a "
+    "guiso.\n"
     "Una escalera de madera sube al piso de arriba, donde se alquilan las "
     "habitaciones, y la puerta da a la calle.",
     // 75 En una habitación

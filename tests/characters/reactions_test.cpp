@@ -63,7 +63,7 @@ TEST_F(Reacciones, TheGiftsThatSolvePuzzles) {
 
     codigo(ob::JARRA_CERVEZA) = EN_MOCHILA;
     EXPECT_EQ(da(pj::BRANNOK, ob::JARRA_CERVEZA),
-              "Le das la jarra a Brannok. Brannok dice: ¡A tu salud! y se la bebe de un trago.");
+              "Le das la jarra a Brannok. Brannok dice: \"¡A tu salud!\" y se la bebe de un trago.");
     EXPECT_EQ(codigo(ob::JARRA_CERVEZA), FUERA_DE_JUEGO);
     EXPECT_EQ(conv(c2::CERVEZA_BRANNOK), 1);
     EXPECT_TRUE(conseguido(ev::CERVEZA_A_BRANNOK));
