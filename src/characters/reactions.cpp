@@ -99,7 +99,7 @@ constexpr Regla<Regalo> regalos[] = {
      [](const Regalo&) {
          escribir_texto(
              "Brannok coge el collar, lo observa con mucha atención y te pregunta: \"¿Es algún tipo de "
-             "amuleto?\" Después te lo devuelve.");
+             "amuleto?\". Después te lo devuelve.");
          return Fin::para;
      }},
     {8, [](const Regalo& r) { return r.es(pj::JEFE_TRIBU, ob::COLLAR); },

@@ -313,8 +313,8 @@ constexpr std::string_view NO_ARRIESGAS_TU_VIDA =
 constexpr std::string_view ARBOL_CONTRA_LOS_SERES =
     "Esquivas como puedes una estocada del ser encapuchado, te arrodillas y hundes la semilla en la tierra "
     "blanda del camino. Al instante el suelo empieza a temblar: de la semilla brota un tallo que crece a una "
-    "velocidad increíble, se retuerce, se cubre de corteza y echa unas ramas tan gruesas como brazos. En un "
-    "abrir y cerrar de ojos, un árbol guerrero se alza entre tú y tu enemigo.\n"
+    "velocidad increíble, se retuerce, se cubre de corteza y echa unas ramas tan gruesas como brazos. En "
+    "cuestión de segundos, un árbol guerrero se alza entre tú y tu enemigo.\n"
     "Su compinche sale de entre las sombras y los dos se lanzan contra el árbol. Éste atrapa a uno de ellos "
     "con sus ramas, lo alza por los aires y lo arroja con tal fuerza que cae a tus pies y ya no se mueve. El otro "
     "le lanza un tremendo tajo, pero su espada se queda clavada en el tronco y, antes de que pueda soltarla, "

@@ -105,7 +105,7 @@ TEST_F(Reacciones, GiftsKeptOrGivenBack) {
         {pj::BRANNOK, ob::ESPADA_MUERTE,
          "Brannok se mira la Zelmarion y dice: \"Hmm, no, gracias, ya tengo yo la mía.\""},
         {pj::BRANNOK, ob::COLLAR,
-         "Brannok coge el collar, lo observa con mucha atención y te pregunta: \"¿Es algún tipo de amuleto?\" "
+         "Brannok coge el collar, lo observa con mucha atención y te pregunta: \"¿Es algún tipo de amuleto?\". "
          "Después te lo devuelve."},
     };
     for (const Caso& c : casos) {
