@@ -93,7 +93,7 @@ Respuestas respuestas_dina();
 // What Srinik says of her ring and of the red parchment, asked about them
 // or shown them.
 inline constexpr std::string_view SRINIK_ANILLO =
-    "Ese anillo te avisará de la presencia del mal: cuando notes que se calienta, ándate con cuidado. Y puede "
+    "Ese anillo te avisará de la presencia del mal: cuando notes que se calienta, mantente alerta. Y puede "
     "que tenga otros poderes que ni yo misma conozco.";
 inline constexpr std::string_view SRINIK_PERGAMINO =
     "Es uno de mis pergaminos mágicos. Puedes llevártelo, pero acuérdate de devolvérmelo cuando ya no lo "

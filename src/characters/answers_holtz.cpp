@@ -49,7 +49,7 @@ constexpr ReglaCharla holtz[] = {
     {8, [](const Charla& c) { return c.contiene("camino", "sendero", "rio", "mer"); },
      [](const Charla& c) {
          return c.responde(
-             "El sendero llega hasta el río Mer, y el Mer no hay quien lo cruce - y añade en voz baja -: aunque, "
+             "El sendero llega hasta el río Mer, y el Mer no hay quien lo cruce - y añade en voz baja -. Aunque, "
              "si yo fuera tú, seguiría su orilla. Nunca se sabe adónde puede llevarte un río.");
      }},
     {9, [](const Charla& c) { return c.contiene("vives", "casa"); },

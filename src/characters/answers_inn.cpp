@@ -305,8 +305,8 @@ constexpr ReglaCharla brannok[] = {
     {28, [](const Charla& c) { return c.contiene("no", "jamas") && c.contiene("ronc"); },
      [](const Charla& c) {
          return c.responde(
-             "¿Que tú no roncas? - Brannok y el posadero se echan a reír a carcajadas -. ¡Pues anoche temblaban "
-             "hasta las vigas de la posada!");
+             "¿Que tú no roncas? - Brannok y el posadero se echan a reír a carcajadas -. ¡Pues el último que lo "
+             "dijo hizo temblar las vigas de la posada!");
      }},
     // The word of the making-of screen, said to him.
     {29, [](const Charla& c) { return c.igual("xyzzy"); },

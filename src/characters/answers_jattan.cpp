@@ -129,8 +129,8 @@ constexpr ReglaCharla soldado[] = {
      [](const Charla& c) {
          if (aspecto(c))
              return c.responde(
-                 "Es bajito, de piel oscura y pelo negro. Se mueve sin hacer ruido y es rapidísimo, así que ándate "
-                 "con ojo.");
+                 "Es bajito, de piel oscura y pelo negro. Se mueve sin hacer ruido y es rapidísimo, así que no le "
+                 "pierdas de vista.");
          if (c.contiene("me ", "lo ") && visto(c))
              return c.responde(
                  "Bueno, mi servicio acaba de aquí a unas horas. Mañana me lo recuerdas, ¿vale?");

@@ -60,7 +60,7 @@ void rescate_del_arbol() {
 
 void huida_de_los_ladrones() {
     escribir_texto(
-        "El ladrón se detiene de golpe y se queda mirando tu cabeza con los ojos como platos.\n\"¿Ese... ese "
+        "El ladrón se detiene de golpe y se queda mirando tu cabeza con los ojos como platos.\n\"¿Ése... ése "
         "no es el yelmo de Brannok?\", balbucea. \"¡Perdona, amigo, no sabíamos que eras de los suyos! "
         "Nosotros no te hemos visto, ¿eh? ¡Ni tú a nosotros!\"\nY antes de que puedas decir nada, los dos "
         "ladrones desaparecen entre los árboles.");

@@ -59,10 +59,10 @@ void posadero_habla(const Turno& t) {
     case 1: t.dice("El posadero se enfrasca en limpiar la barra con un trapo algo sucio."); break;
     case 2: t.dice("El posadero se sirve un poco de licor de ajo y te lanza una sonrisa de complicidad."); break;
     case 3:
-        if (t.aqui(BRANNOK)) t.dice("El posadero pregunta: ¿Otro viaje, Brannok?");
+        if (t.aqui(BRANNOK)) t.dice("El posadero pregunta: \"¿Otro viaje, Brannok?\"");
         break;
     case 4:
-        if (t.aqui(BRANNOK)) t.dice("El posadero pregunta: ¿Un lingotazo de licor de ajo, Brannok?");
+        if (t.aqui(BRANNOK)) t.dice("El posadero pregunta: \"¿Un lingotazo de licor de ajo, Brannok?\"");
         break;
     case 5:
         if (fuera_de_juego(ob::JARRA_CERVEZA)) t.dice("El posadero te dice: \"¿Te pongo una cerveza?\"");
@@ -283,7 +283,7 @@ void soldado_habla(const Turno& t) {
     if (movil(MENDIGO).pvida == 0) {
         t.dice(
             "El soldado de Jattan te grita: \"¡Maldito asesino! ¡Por fin te encuentro! ¡Mira que matar a un "
-            "hombre indefenso! ¿A ver si conmigo te atreves?\"");
+            "hombre indefenso! ¡A ver si conmigo te atreves!\"");
         ini_combate(SOLDADO);
         return;
     }

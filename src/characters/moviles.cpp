@@ -175,7 +175,7 @@ void mostrar_moviles() {
     if (flag(fl::DINA) == fl::DINA_LIBRE) {
         if (aqui >= 60 && aqui <= 71)
             escribir_texto(
-                "Aquí hay once personas que siguen tus pasos, confiando en que les saques de la caverna con "
+                "Aquí hay once personas que siguen tus pasos, confiando en que las saques de la caverna con "
                 "vida.");
         movil(DINA).loc = static_cast<u8>(aqui);
     }

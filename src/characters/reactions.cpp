@@ -82,7 +82,7 @@ constexpr Regla<Regalo> regalos[] = {
          codigo(ob::JARRA_CERVEZA) = FUERA_DE_JUEGO;
          puntuar(ev::CERVEZA_A_BRANNOK);
          conv(c2::CERVEZA_BRANNOK) = 1;
-         escribir_texto("Le das la jarra a Brannok.\nBrannok dice: ¡A tu salud! y se la bebe de un trago.");
+         escribir_texto("Le das la jarra a Brannok.\nBrannok dice: \"¡A tu salud!\" y se la bebe de un trago.");
          return Fin::para;
      }},
     {5, [](const Regalo& r) { return r.es(pj::BRANNOK, ob::YELMO); },
@@ -99,7 +99,7 @@ constexpr Regla<Regalo> regalos[] = {
      [](const Regalo&) {
          escribir_texto(
              "Brannok coge el collar, lo observa con mucha atención y te pregunta: \"¿Es algún tipo de "
-             "amuleto?\" Después te lo devuelve.");
+             "amuleto?\". Después te lo devuelve.");
          return Fin::para;
      }},
     {8, [](const Regalo& r) { return r.es(pj::JEFE_TRIBU, ob::COLLAR); },

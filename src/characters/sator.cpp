@@ -21,7 +21,7 @@ constexpr std::string_view LLEGA_SATOR =
 
 constexpr std::string_view PRIMER_CONJURO =
     "Sator alza su bastón y pronuncia tres palabras en una lengua que jamás habías oído: \"¡Morth ulakh "
-    "sedrai!\" La punta del bastón se enciende con un resplandor violáceo y se levanta un viento helado que "
+    "sedrai!\". La punta del bastón se enciende con un resplandor violáceo y se levanta un viento helado que "
     "arrastra el polvo del camino y te azota la cara.";
 
 constexpr std::string_view MIEDO_DE_DINA = "Dina te dice: \"Tengo miedo, Talvino.\"";
@@ -47,7 +47,7 @@ constexpr std::string_view TE_LLEVAN =
     "Después, la voz fría de Sator ordena: \"Llevaos al muchacho. Puede que aún me sea útil.\"";
 
 constexpr std::string_view PASOS = "Oyes unos pasos pesados que se acercan hacia ti en la oscuridad.";
-constexpr std::string_view JADEO = "Un aliento caliente y fétido te jadea en plena cara.";
+constexpr std::string_view JADEO = "Algo jadea junto a ti; su aliento, caliente y fétido, te da en plena cara.";
 constexpr std::string_view GARRAS =
     "Unas garras enormes se te clavan en los costados y te levantan del suelo como si fueras un muñeco.";
 constexpr std::string_view MORDISCO =

@@ -262,10 +262,8 @@ constexpr ReglaLugar loc_18[] = {
 };
 
 constexpr std::string_view TIERRA_ROJA =
-    "Es una tierra seca y rojiza, tan rojiza que parece teñida. Cuentan los ancianos que la sangre "
-    "derramada en las batallas contra las Hordas Muertas empapó de tal modo este suelo que jamás ha "
-    "vuelto a recuperar su color. Al removerla con la punta del pie casi te parece que huele a hierro, "
-    "y prefieres no pensar en lo que pueda seguir enterrado bajo tus botas.";
+    "Es una tierra seca y rojiza, tan dura que apenas cede bajo la punta de tu bota. Al removerla casi te "
+    "parece que huele a hierro, y prefieres no pensar en lo que pueda seguir enterrado bajo tus pies.";
 
 // Höltz's door: the invitation to a meal, while the pine nuts are not yet
 // in play.

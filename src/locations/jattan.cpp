@@ -273,6 +273,18 @@ constexpr std::string_view DISCURSO_DEL_ALCALDE =
     "(2) Dirás que aún no estás preparado para matar a enemigos tan poderosos.\n"
     "(3) Dirás que no quieres arriesgar tu vida.";
 
+// When he has already told his story and asked for help: no apology and no
+// introduction this time, the same choice.
+constexpr std::string_view DISCURSO_DE_VUELTA =
+    "Vuelves a entrar en la casa de Deravor. El alcalde echa el cerrojo y te ofrece asiento junto al "
+    "fuego.\n"
+    "[DERAVOR] Me alegro de verte otra vez, muchacho. Esos dos seres siguen viniendo cada noche, y en "
+    "Jattan nadie más se atreve a plantarles cara. ¿Te sientes ya con fuerzas?\n"
+    "¿Qué dirás ahora (1/2/3)?\n"
+    "(1) Aceptarás la misión.\n"
+    "(2) Dirás que aún no estás preparado para matar a enemigos tan poderosos.\n"
+    "(3) Dirás que no quieres arriesgar tu vida.";
+
 constexpr std::string_view ACEPTAS =
     "[TÚ]      De acuerdo, acepto.\n"
     "[DERAVOR] Muy bien, muchacho, seguro que lo conseguirás.";
@@ -301,8 +313,8 @@ constexpr std::string_view NO_ARRIESGAS_TU_VIDA =
 constexpr std::string_view ARBOL_CONTRA_LOS_SERES =
     "Esquivas como puedes una estocada del ser encapuchado, te arrodillas y hundes la semilla en la tierra "
     "blanda del camino. Al instante el suelo empieza a temblar: de la semilla brota un tallo que crece a una "
-    "velocidad increíble, se retuerce, se cubre de corteza y echa unas ramas tan gruesas como brazos. En un "
-    "abrir y cerrar de ojos, un árbol guerrero se alza entre tú y tu enemigo.\n"
+    "velocidad increíble, se retuerce, se cubre de corteza y echa unas ramas tan gruesas como brazos. En "
+    "cuestión de segundos, un árbol guerrero se alza entre tú y tu enemigo.\n"
     "Su compinche sale de entre las sombras y los dos se lanzan contra el árbol. Éste atrapa a uno de ellos "
     "con sus ramas, lo alza por los aires y lo arroja con tal fuerza que cae a tus pies y ya no se mueve. El otro "
     "le lanza un tremendo tajo, pero su espada se queda clavada en el tronco y, antes de que pueda soltarla, "
@@ -341,7 +353,7 @@ Fin escena_del_alcalde(const Lugar& c) {
         flag(fl::ALCALDE) = fl::ALCALDE_NADA;
         return Fin::sigue;
     }
-    c.imprime(DISCURSO_DEL_ALCALDE);
+    c.imprime(movil(pj::ENCAPUCHADO_1).pmov == marca::ALCALDE_ESCUCHADO ? DISCURSO_DE_VUELTA : DISCURSO_DEL_ALCALDE);
     switch (num(3)) {
     case 1:
         c.imprime(ACEPTAS);
@@ -355,6 +367,7 @@ Fin escena_del_alcalde(const Lugar& c) {
     case 2:
         c.imprime(NO_ESTAS_PREPARADO);
         flag(fl::ALCALDE) = fl::ALCALDE_NADA;
+        movil(pj::ENCAPUCHADO_1).pmov = marca::ALCALDE_ESCUCHADO;
         break;
     default:
         c.imprime(NO_ARRIESGAS_TU_VIDA);
@@ -386,7 +399,7 @@ Fin consejo_del_mendigo(const Lugar& c) {
 
 Fin registrar_al_mendigo(const Lugar& c) {
     Movil& mendigo = movil(pj::MENDIGO);
-    if (mendigo.pvida != 0) return c.responde("El mendigo te dice: ¡Hey, qué haces! - y te suelta una patada.");
+    if (mendigo.pvida != 0) return c.responde("El mendigo te dice: \"¡Hey, qué haces!\" - y te suelta una patada.");
     if (mendigo.pmov == 0) {
         inc_monedas(1);
         mendigo.pmov = marca::MENDIGO_REGISTRADO;

@@ -37,7 +37,7 @@ constexpr ReglaLugar loc_29[] = {
     {5, [](const Lugar& c) { return c.es(ac::COGE) && c.contiene("madera", "brazo", "tablon"); },
      [](const Lugar& c) { return c.responde("Créeme, no necesitas eso para nada."); }},
     {6, [](const Lugar& c) { return c.es(ac::HUELE); },
-     [](const Lugar& c) { return c.responde("Sólo se percibe un muy ligero olor a chamuscado."); }},
+     [](const Lugar& c) { return c.responde("Sólo se percibe un leve olor a chamuscado."); }},
     {7, [](const Lugar& c) { return c.es(ac::EXAMINA) && (c.contiene("norte") || c.igual("n")); },
      [](const Lugar& c) {
          if (flag(fl::SAQUEADORES) != fl::SAQUEADORES_NO_VISTOS)

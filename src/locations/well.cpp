@@ -41,8 +41,8 @@ constexpr std::string_view BAJADA_SIN_VARA =
 
 constexpr std::string_view SUBIDA =
     "Te agarras a la cuerda y, antes de que puedas empezar a trepar, ésta tira de ti hacia arriba. Subes cada "
-    "vez más deprisa entre las mismas lucecillas de colores que te acompañaron en la bajada, hasta que la "
-    "boca del pozo te deja suavemente sobre la hierba de la explanada. Cuando te vuelves, la cuerda se ha "
+    "vez más deprisa entre las mismas lucecillas de colores que te acompañaron en la bajada, hasta que sales "
+    "por la boca del pozo y caes suavemente sobre la hierba de la explanada. Cuando te vuelves, la cuerda se ha "
     "desvanecido en el aire sin dejar rastro.\n";
 
 constexpr std::string_view PUERTA_ELIPTICA =
@@ -55,8 +55,8 @@ constexpr std::string_view PICAPORTE =
 
 // Taking the sword: the door slams only when it was open.
 constexpr std::string_view ESPADA_COGIDA_1 =
-    "Agarras la enorme espada negra con ambas manos y la levantas del altar. Es gigantesca y, sin embargo, "
-    "apenas te cuesta sostenerla. En ese momento un *click* suena a tu espalda.";
+    "Agarras la enorme espada negra con ambas manos y la levantas del altar con gran esfuerzo: es "
+    "gigantesca y pesa como una losa. En ese momento un *click* suena a tu espalda.";
 constexpr std::string_view PORTAZO = " ¡La puerta de la sala se cierra de golpe!";
 constexpr std::string_view ESPADA_COGIDA_2 =
     " En la empuñadura descubres grabados unos símbolos extraños que no logras descifrar. Cuando la envainas, "
@@ -69,7 +69,7 @@ constexpr std::string_view CIMITARRA[] = {
     "Poco a poco, pierdes todo tu peso y te deshaces en jirones de bruma. Te has convertido en parte de la "
     "niebla, y desde ella escuchas los lamentos de los muertos: miles de voces que gimen sin descanso.",
     "De pronto, vuelves a estar en la sala, de nuevo con tu propio cuerpo. Pero ya no estás solo: a tu "
-    "alrededor se agolpan decenas de seres corpulentos de piel verde anaranjada, iguales al que acabas de "
+    "alrededor se agolpan decenas de seres corpulentos de piel verde-anaranjada, iguales al que acabas de "
     "matar, que te observan en silencio.",
     "Uno de ellos se adelanta y recoge del suelo la cimitarra. Sin mediar palabra, te la hunde en el corazón.",
 };

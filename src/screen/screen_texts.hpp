@@ -18,7 +18,7 @@ inline constexpr std::array<std::string_view, 10> epigrafe_versos = {
     "un muchacho sin nombre tomará el camino",
     "que ningún viejo se atreve ya a recordar.",
     "Buscará en la piedra, en el agua y en la sombra",
-    "la hoja que durmió mil años junto al río;",
+    "la hoja que duerme, olvidada, junto al río;",
     "y si su corazón no tiembla ante el ogro,",
     "la Zelmarion despertará en su mano.",
     "Mas guárdese de mí, que todo lo veo:",
@@ -32,41 +32,41 @@ inline constexpr std::string_view texto_ocioso =
     "                                        "
     "                                        "
     "  "
-    "¡Bienvenido a Las Aventuras de Talvino! Antes que nada, gracias por haber llegado hasta aquí. "
+    "¡Bienvenido a Las Aventuras de Talvino! Antes que nada, gracias por jugar. "
     "Este juego no habría sido posible sin la ayuda de mucha gente: los testeadores, que se "
     "perdieron una y otra vez por el bosque y volvieron cada vez con una lista de errores "
-    "más larga; los amigos que prestaron su ordenador cuando el nuestro decidió morir una semana "
-    "antes de terminar; y todos los que, sin saber muy bien qué era una aventura conversacional, nos "
+    "más larga; los amigos que prestaron su ordenador cuando el mío decidió morir una semana "
+    "antes de terminar; y todos los que, sin saber muy bien qué era una aventura conversacional, me "
     "escucharon hablar de ogros, ratones y espadas durante meses sin perder la paciencia. A todos "
     "ellos, gracias de corazón. Y ahora hablemos de ti. Sí, de ti. Llevas cinco minutos mirando esta "
     "pantalla sin pulsar la barra espaciadora. ¿Te has dormido? ¿Has ido a por un bocadillo? ¿O es "
     "que te han gustado tanto las chispitas de colores que no te atreves a seguir? Sea como sea, ya "
-    "que estás aquí, te contaremos algunas cosas sobre cómo se hizo este juego, que para eso tenemos "
-    "toda la fila para nosotros solos. La idea de Talvino nació una tarde de lluvia, hace ya "
-    "bastante tiempo, jugando a otra aventura y pensando que nosotros podríamos hacer algo parecido. "
-    "Lo que no sabíamos entonces es que aquello nos iba a costar casi tres años de trabajo, cientos "
+    "que estás aquí, te contaré algunas cosas sobre cómo se hizo este juego, que para eso tengo "
+    "toda la fila para mí solo. La idea de Talvino nació una tarde de lluvia, hace ya "
+    "bastante tiempo, jugando a otra aventura y pensando que yo podría hacer algo parecido. "
+    "Lo que no sabía entonces es que aquello me iba a costar casi tres años de trabajo, cientos "
     "de tazas de café y más de una discusión sobre si un ogro puede o no puede volar. Al final "
-    "decidimos que sí, que puede, y así nació el ogro alado que se lleva a Dina. El primer programa "
-    "que escribimos apenas entendía diez verbos y se colgaba cada vez que alguien intentaba coger "
+    "decidí que sí, que puede, y así nació el ogro alado que se lleva a Dina. El primer programa "
+    "que escribí apenas entendía diez verbos y se colgaba cada vez que alguien intentaba coger "
     "algo que no estaba allí. Poco a poco el analizador fue creciendo hasta entender más de cien "
-    "palabras, y con él creció el mundo: primero, Wina y la bruja, después el bosque y la tribu, más "
+    "verbos, y con él creció el mundo: primero, Wina y la bruja, después el bosque y la tribu, más "
     "tarde el Camino Viejo, Jattan, Nritis, las grutas y el río, y por último la guarida del ogro. "
     "Cada localidad se escribió, se borró y se volvió a escribir al menos tres veces. El sistema de "
-    "combate en tiempo real fue la parte que más dolores de cabeza nos dio. En las primeras "
+    "combate en tiempo real fue la parte que más dolores de cabeza me dio. En las primeras "
     "versiones los enemigos golpeaban tan rápido que era imposible escribir una orden completa antes "
     "de morir; en otras eran tan lentos que podías ir a la cocina, prepararte la cena y volver sin "
     "que el ladrón te hubiera rozado. Encontrar el punto justo llevó semanas de pruebas y muchas "
-    "muertes injustas de nuestro pobre héroe. Tampoco fue sencillo el ratón. Durante mucho tiempo "
+    "muertes injustas del pobre héroe. Tampoco fue sencillo el ratón. Durante mucho tiempo "
     "nadie conseguía averiguar qué había que hacer con él, y uno de los testeadores llegó a "
-    "escribirnos una carta de tres páginas explicando por qué aquel bicho no servía para nada. Le "
-    "contestamos que tuviera paciencia. Hoy es uno de los momentos favoritos de quienes han jugado, "
-    "así que esperamos que tú también lo disfrutes cuando llegue. Hubo también noches enteras "
+    "escribirme una carta de tres páginas explicando por qué aquel bicho no servía para nada. Le "
+    "contesté que tuviera paciencia. Hoy es uno de los momentos favoritos de quienes han jugado, "
+    "así que espero que tú también lo disfrutes cuando llegue. Hubo también noches enteras "
     "dedicadas a pelearse con el juego de las piedras de la posada, a decidir cuántas monedas debía "
     "costar una espada o a discutir si el posadero debía ser amable o gruñón. Ganó «amable», por "
-    "muy poco. Y hubo un día, que todavía recordamos con horror, en que un disco estropeado se llevó "
-    "por delante dos semanas de trabajo y tuvimos que reescribir de memoria todas las conversaciones "
+    "muy poco. Y hubo un día, que todavía recuerdo con horror, en que un disco estropeado se llevó "
+    "por delante dos semanas de trabajo y tuve que reescribir de memoria todas las conversaciones "
     "de Srinik. Otra anécdota: el nombre de la Zelmarion salió de un juego de palabras que ya nadie "
-    "recuerda, escrito en una servilleta de la cafetería donde nos reuníamos los sábados. La "
+    "recuerda, escrito en una servilleta de la cafetería donde quedaba con los testeadores los sábados. La "
     "servilleta se perdió, pero el nombre se quedó. Algo parecido pasó con el mapa del mundo, que estuvo "
     "meses dibujado a lápiz en el reverso de un calendario y que hubo que pasar a limpio cuando "
     "nadie podía distinguir el bosque del lago. Aún hay quien jura que el Camino Viejo tenía una "
@@ -75,8 +75,8 @@ inline constexpr std::string_view texto_ocioso =
     "pregunta por todo lo que se te ocurra. Los personajes de este mundo saben más de lo que parece, "
     "y casi siempre hay alguien dispuesto a echarte una mano si sabes preguntarle. Y recuerda que "
     "puedes salvar la partida en cualquier momento, cosa muy recomendable antes de meterte en según "
-    "qué sitios. Bueno, creemos que ya te hemos contado bastante. Si has leído todo esto de un "
-    "tirón, mereces un premio, aunque lo único que podemos ofrecerte es el juego en sí. Y es todo "
+    "qué sitios. Bueno, creo que ya te he contado bastante. Si has leído todo esto de un "
+    "tirón, mereces un premio, aunque lo único que puedo ofrecerte es el juego en sí. Y es todo "
     "tuyo: Talvino te está esperando en Wina, Dina te está esperando en algún lugar del norte, y el "
     "ogro, por desgracia, también. Así que deja ya de mirar las chispitas, respira hondo y pulsa la "
     "barra espaciadora para empezar la aventura. ¡Suerte, y que la Zelmarion te acompañe!"
@@ -99,7 +99,7 @@ inline constexpr std::string_view texto_historia =
     "habitaban torres de cristal, de tribus que vivían en lo más hondo del bosque, de grutas por "
     "donde corrían ríos sin luz y de una espada antigua, la Zelmarion, forjada, según decían, por "
     "el archimago Flarix para un héroe que nunca llegó a nacer. Tú escuchabas en silencio junto "
-    "a la chimenea y soñabas con caminos que jamás pensaste recorrer.\n"
+    "a la chimenea y soñabas con caminos que jamás pensabas recorrer.\n"
     "   Pero en Wina había algo que te importaba más que todas las leyendas juntas: Dina. Crecisteis "
     "juntos, corriendo entre los árboles y bañándoos en el río cuando el verano apretaba. Con los "
     "años la amistad se convirtió en otra cosa, algo que ninguno de los dos se atrevía a nombrar, "
@@ -137,9 +137,9 @@ inline constexpr std::string_view texto_como =
     "programación, bandas sonoras de películas de aventuras para escribir las descripciones del "
     "bosque y de las grutas, y algún disco de música celta que acabó metido, sin que nadie lo "
     "pidiera, en el ambiente de Jattan y de su posada. Si has llegado hasta aquí tecleando XYZZY, ya "
-    "sabes que eres de los nuestros. Nos encantaría conocer tus impresiones sobre el juego: lo que "
+    "sabes que eres de los nuestros. Me encantaría conocer tus impresiones sobre el juego: lo que "
     "te ha gustado y lo que no, dónde te has quedado atascado, qué respuestas te han hecho reír y "
-    "cuáles te han dejado frío. Cualquier comentario nos ayudará a que la segunda parte sea mejor "
+    "cuáles te han dejado frío. Cualquier comentario me ayudará a que la segunda parte sea mejor "
     "que ésta. Gracias por jugar, y hasta la próxima aventura.\n                                      "
     "            Sol-Vandera";
 
@@ -154,8 +154,8 @@ inline constexpr std::array<std::string_view, 5> escena_raton = {
     "enorme: estás encogido en el suelo, cubierto de pelo, con una cola larga y unos bigotes que "
     "tiemblan. Frente a ti, tu propio cuerpo te mira desde lo alto con una sonrisa que no es la "
     "tuya. Antes de que puedas huir, te agarra y te mete en tu propia mochila. A oscuras, zarandeado "
-    "a cada paso, notas que te llevan lejos de allí. Cuando por fin la mochila se abre, estás en una "
-    "casa desconocida, y unas manos que son las tuyas te encierran en una jaula de mimbre. Luego tu "
+    "a cada paso, pierdes la noción del tiempo y del camino. Cuando por fin la mochila se abre, "
+    "estás en la casa de la bruja, y unas manos que son las tuyas te encierran en una jaula de mimbre. Luego tu "
     "cuerpo da un par de pasos vacilantes y se desploma en el suelo como un saco.",
     "Pasan los días. Desde la jaula ves tu cuerpo tendido, respirando despacio, sin moverse. Nadie "
     "viene, y tú sobrevives royendo las migas que encuentras entre los barrotes. Al fin, una mañana, "
@@ -169,19 +169,19 @@ inline constexpr std::array<std::string_view, 5> escena_raton = {
     "\"No te asustes, no voy a hacerte ningún daño\", dice la anciana. \"Me llamo Srinik, y hasta hace "
     "muy poco era yo quien vivía en el cuerpo de ese ratón. Sator, un mago negro más poderoso de lo "
     "que puedas imaginar, me convirtió en ratón cuando descubrió que yo conocía sus planes. "
-    "Durante años no pude hacer otra cosa que esconderme y esperar. Necesitaba un cuerpo humano para "
+    "Desde entonces no he podido hacer otra cosa que esconderme y esperar. Necesitaba un cuerpo humano para "
     "lanzar un hechizo de primer orden, el único capaz de devolverme mi forma, y el tuyo llegó a mi "
     "alcance. Te pido perdón por habértelo tomado prestado sin preguntar; créeme, no había otra "
     "manera.\" Srinik se levanta, rebusca en un cofre y vuelve con un anillo de plata entre los "
     "dedos. \"Toma, es para ti\", dice, y te lo pone en el dedo. \"Este anillo se calienta cuando el "
     "peligro anda cerca; hazle caso y quizá llegues a viejo. A cambio te pido un favor: el archimago "
     "Flarix guardaba un libro de magia, y el Concilio del Bien necesita estudiarlo para hacer frente "
-    "a Sator. Si lo encuentras, tráemelo. Y ándate con cuidado: Sator anda buscando una espada "
+    "a Sator. Si lo encuentras, tráemelo. Y ten cuidado: Sator anda buscando una espada "
     "antigua, y no le gusta que nadie se cruce en su camino.\"",
 };
 
 // The credits.
-inline constexpr std::string_view creditos_autores = "Un juego de Sol-Vandera para los aventureros de Ella";
+inline constexpr std::string_view creditos_autores = "Un juego de Sol-Vandera para todos los aventureros";
 inline constexpr std::string_view creditos_programador = "El Cronista de Wina";
 inline constexpr std::array<std::string_view, 9> creditos_testeadores = {
     "Brannok, el bebedor de la posada",
@@ -195,7 +195,7 @@ inline constexpr std::array<std::string_view, 9> creditos_testeadores = {
     "Dina",
 };
 inline constexpr std::array<std::string_view, 2> creditos_agradecimientos = {
-    "Srinik, por prestarnos su ratón",
+    "Srinik, por prestarme su ratón",
     "Flarix, el archimago, por su biblioteca",
 };
 // Drawn so that the word between the slashes blinks.
@@ -209,8 +209,8 @@ inline constexpr std::array<std::string_view, 2> creditos_segunda_parte = {
     "Guarda bien tu partida final, porque la aventura continúa.",
 };
 inline constexpr std::array<std::string_view, 2> creditos_despedida = {
-    "Ha sido un largo camino hasta aquí. Esperamos que hayas",
-    "disfrutado recorriéndolo tanto como nosotros creándolo.",
+    "Ha sido un largo camino hasta aquí. Espero que hayas",
+    "disfrutado recorriéndolo tanto como yo creándolo.",
 };
 // Row 18 of the second page; they take turns.
 inline constexpr std::array<std::string_view, 3> creditos_enlaces = {

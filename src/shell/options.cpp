@@ -91,7 +91,7 @@ Opciones leer_opciones(const std::vector<std::string>& args) {
         if (!o.grabar.empty())
             o.error = "--replay y --record no van juntas";
         else if (o.semilla || !o.partida.empty() || !o.interruptores.empty())
-            o.error = "con --replay, la semilla, los interruptores y la partida son los de la grabación";
+            o.error = "con --replay, la semilla, las opciones /F /M /P /S y la partida son las de la grabación";
     }
     return o;
 }

@@ -81,9 +81,10 @@ constexpr std::string_view RESPUESTA_VERDAD =
     "que desciende hacia tu cuello.";
 constexpr std::string_view TIENDA =
     "Los guerreros te atan las manos y te encierran en una tienda de pieles, a las afueras del poblado, "
-    "con dos centinelas armados con lanzas vigilando la entrada. Al caer la tarde entra una anciana, te "
-    "deja un cuenco de gachas y una jarra de agua y se marcha sin decir palabra. Comes con ganas: al menos "
-    "no parecen querer matarte de hambre.";
+    "con dos centinelas armados con lanzas vigilando la entrada. Al caer la tarde entra una anciana con un "
+    "cuenco de gachas y una jarra de agua, y los centinelas te desatan las manos el tiempo justo de comer. "
+    "Comes con ganas: al menos no parecen querer matarte de hambre. Luego vuelven a atarte, y la anciana se "
+    "marcha sin decir palabra.";
 constexpr std::string_view MEDIANOCHE =
     "A medianoche te despierta el redoble de los tambores. Los centinelas te desatan y te llevan a "
     "empujones hasta la gran hoguera, donde toda la tribu forma un círculo a la luz de las llamas. En el "
@@ -93,10 +94,10 @@ constexpr std::string_view MEDIANOCHE =
 // The forest's north edge, reached from the rock figure: the thieves wait
 // in the last tree.
 constexpr std::string_view LINDE_DEL_BOSQUE =
-    "Dejas atrás la figura de piedra del ser alado y, poco a poco, los árboles se van separando. De pronto "
-    "el bosque termina de golpe, y ante ti se extienden campos abiertos bajo un cielo azul que ninguna nube "
-    "surca. A lo lejos, un camino se aleja hacia el norte en dirección a unas montañas. Al volver la vista "
-    "atrás, el bosque se levanta como una muralla verde y sombría.";
+    "Dejas a tu espalda la figura de piedra del ser alado. Poco a poco los árboles se van separando hasta "
+    "que, por fin, el bosque queda atrás y ante ti se extienden campos abiertos bajo un cielo azul que "
+    "ninguna nube surca. A lo lejos, un camino se aleja hacia el norte en dirección a unas montañas. Al "
+    "volver la vista, el bosque se levanta como una muralla verde y sombría.";
 constexpr std::string_view LADRONES =
     "\nDe repente, dos hombres se dejan caer desde las ramas del último árbol y aterrizan a tu lado. Uno es "
     "alto y calvo; el otro, más bajo, lleva una barba descuidada. \"¡La bolsa o la vida, amigo!\", gruñe "

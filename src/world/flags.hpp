@@ -94,6 +94,9 @@ namespace marca {
 inline constexpr std::int32_t HABITACION_PAGADA = 100;  // the innkeeper's pmov: a room is paid for
 inline constexpr std::int32_t SEMILLA_VOLADA = 100;     // the second hooded being's pmov: the seed flew to 58
 inline constexpr std::int32_t MENDIGO_REGISTRADO = 7;   // the beggar's pmov: his body has been searched
+// The first hooded being never wanders: his pmov remembers that the mayor
+// has already told the hero his story.
+inline constexpr std::int32_t ALCALDE_ESCUCHADO = 1;
 inline constexpr std::int32_t ERMITANO_ALIMENTADO = 1,  // the hermit's pmov: fed with the pine nuts...
     ERMITANO_REGISTRADO = 2;                            // ... and his body searched
 }  // namespace marca

@@ -17,7 +17,7 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "negro que dicen 'Wina'. Al sur quedan las casas de "
     "tu pueblo, del que saliste una noche sin despedirte de nadie.\n"
     "Hacia el norte parte un camino de tierra que se aleja entre campos "
-    "yermos y se pierde en el horizonte; más allá empieza un mundo que "
+    "yermos; más allá empieza un mundo que "
     "muy pocos en Wina se han atrevido a recorrer.",
     // 2 Bifurcación
     "Te encuentras en una bifurcación del camino, a poca distancia de "
@@ -136,11 +136,10 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "suavizado sus rasgos, pero la figura conserva todavía un aspecto "
     "amenazador. El sendero sigue hacia el norte y hacia el sur.",
     // 18 Extremo norte del bosque
-    "Estás en el extremo norte del bosque. Aquí los árboles terminan de "
-    "golpe y, hacia el norte, se extienden campos abiertos bajo un cielo "
-    "azul que ninguna nube surca. A lo lejos, un camino se aleja del "
-    "bosque en dirección a unas montañas. Al sur, el "
-    "bosque se levanta como una muralla verde y sombría.",
+    "Estás en el extremo norte del bosque, donde los últimos árboles dan "
+    "paso a la llanura. Hacia el norte, un camino se pierde en dirección "
+    "a las montañas; al sur, la espesura vuelve a cerrarse en torno al "
+    "sendero.",
     "",  // 19 Camino al norte del bosque
     // 20 Camino Viejo
     "Caminas por el Camino Viejo, una antigua calzada que une la Roja "
@@ -219,7 +218,7 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "donde empieza un pequeño camino hacia Nritis; otro apunta al sur, "
     "hacia Jattan. El brazo que señala al norte, por donde continúa el "
     "Camino Viejo, no lleva nombre alguno: sólo tiene pintada una banda "
-    "roja. En el aire flota un muy ligero olor a chamuscado.",
+    "roja. En el aire flota un leve olor a chamuscado.",
     // 30 Bello camino
     "Recorres un camino realmente bello, flanqueado por árboles de varias "
     "clases, todos ellos muy grandes a causa de su avanzada edad. Sus "
@@ -251,7 +250,7 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "ellas se apoyan cuarenta o cincuenta palos de distintas maderas. "
     "Aquí y allá descansan objetos extraños cuya utilidad no alcanzas a "
     "imaginar.\n"
-    "Unas delicadísimas cortinas de hilo fino cubren las ventanas, y la "
+    "Unas delicadísimas cortinas de hilo fino enmarcan las ventanas, y la "
     "puerta, que no tiene cerradura alguna, es la única salida.",
     // 35 Casa en ruinas
     "Te encuentras frente a una casa en ruinas. La madera de sus paredes "
@@ -487,8 +486,8 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "techo bajo, con las vigas ennegrecidas por el humo, una larga barra "
     "de madera al fondo y varias mesas rodeadas de viejas sillas, tres o "
     "cuatro por mesa. Todas las mesas están vacías, lo cual dice "
-    "bastante de la decadencia que vive la ciudad. Huele a cerveza casera "
-    "y a guiso.\n"
+    "bastante de la decadencia que vive la ciudad. Huele a cerveza y a "
+    "guiso.\n"
     "Una escalera de madera sube al piso de arriba, donde se alquilan las "
     "habitaciones, y la puerta da a la calle.",
     // 75 En una habitación

@@ -85,7 +85,7 @@ inline constexpr std::array<std::string_view, 26> descr_moviles = {
     "enroscan por todo el cuerpo intentando arrastrarte hacia el fondo "
     "del río.",
     // 15 ser
-    "Es una criatura corpulenta de piel verde anaranjada, de hombros "
+    "Es una criatura corpulenta de piel verde-anaranjada, de hombros "
     "enormes y brazos larguísimos. De su boca salen tres colmillos "
     "amarillentos, y en la mano empuña una cimitarra de aspecto "
     "siniestro. No parece de este mundo.",

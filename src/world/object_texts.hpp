@@ -38,7 +38,7 @@ inline constexpr std::array<std::string_view, 34> descr_objetos = {
     "troncos, no para la guerra. En el mango alguien ha grabado con "
     "una navaja una pequeña H.",
     // 5 semilla
-    "Una semilla grande y dura como una nuez, de color pardo rojizo y "
+    "Una semilla pequeña y dura, de color pardo rojizo y "
     "cubierta de pequeñas vetas. Salió del interior de un árbol "
     "guerrero y, aunque parezca extraño, está tibia y da la impresión "
     "de latir débilmente, como si esperara su momento para echar "
@@ -58,7 +58,7 @@ inline constexpr std::array<std::string_view, 34> descr_objetos = {
     "noche. Con él podrías alumbrar tus pasos en el lugar más oscuro.",
     // 9 jarra de cerveza
     "Una jarra grande de barro cocido, con el asa algo desportillada, "
-    "en la que el posadero de El Mulo Cojo sirve su cerveza casera. "
+    "en la que el posadero de El Mulo Cojo sirve la cerveza. "
     "Huele a cebada y a lúpulo, y su dueño no está dispuesto a "
     "dejar que te la lleves de la posada.",
     // 10 yelmo de plata

@@ -63,7 +63,7 @@ TEST_F(Reacciones, TheGiftsThatSolvePuzzles) {
 
     codigo(ob::JARRA_CERVEZA) = EN_MOCHILA;
     EXPECT_EQ(da(pj::BRANNOK, ob::JARRA_CERVEZA),
-              "Le das la jarra a Brannok. Brannok dice: ¡A tu salud! y se la bebe de un trago.");
+              "Le das la jarra a Brannok. Brannok dice: \"¡A tu salud!\" y se la bebe de un trago.");
     EXPECT_EQ(codigo(ob::JARRA_CERVEZA), FUERA_DE_JUEGO);
     EXPECT_EQ(conv(c2::CERVEZA_BRANNOK), 1);
     EXPECT_TRUE(conseguido(ev::CERVEZA_A_BRANNOK));
@@ -105,7 +105,7 @@ TEST_F(Reacciones, GiftsKeptOrGivenBack) {
         {pj::BRANNOK, ob::ESPADA_MUERTE,
          "Brannok se mira la Zelmarion y dice: \"Hmm, no, gracias, ya tengo yo la mía.\""},
         {pj::BRANNOK, ob::COLLAR,
-         "Brannok coge el collar, lo observa con mucha atención y te pregunta: \"¿Es algún tipo de amuleto?\" "
+         "Brannok coge el collar, lo observa con mucha atención y te pregunta: \"¿Es algún tipo de amuleto?\". "
          "Después te lo devuelve."},
     };
     for (const Caso& c : casos) {

@@ -742,11 +742,11 @@ TEST_F(Pages, OnTwentyFourRowsTheMouseSceneShowsEveryLine) {
 
 TEST(ScreenTexts, HaveTheirShapes) {
     std::u32string ocioso = plat::decodificar(texto_ocioso);
-    EXPECT_EQ(ocioso.size(), 4622u);
+    EXPECT_EQ(ocioso.size(), 4551u);
     EXPECT_EQ(ocioso.find_first_not_of(U' '), 82u);
     EXPECT_EQ(ocioso.back(), U'$');
-    EXPECT_EQ(ocioso.find(U'$'), 4621u);
-    EXPECT_EQ(ocioso.find_last_not_of(U' ', 4620), 4620u - 79u);
+    EXPECT_EQ(ocioso.find(U'$'), 4550u);
+    EXPECT_EQ(ocioso.find_last_not_of(U' ', 4549), 4549u - 79u);
     EXPECT_NE(texto_ocioso.find("barra espaciadora"), std::string::npos);
 
     std::u32string historia = plat::decodificar(texto_historia);

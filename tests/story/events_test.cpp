@@ -101,7 +101,7 @@ TEST_F(Llegadas, TheChiefsThreeAnswers) {
 
 TEST_F(Llegadas, TheThievesWaitAtTheForestsEdgeUntilTheyHaveBeenDealtWith) {
     std::string s = llegar(18, 17);
-    EXPECT_TRUE(contiene(s, "Dejas atrás la figura de piedra")) << s;
+    EXPECT_TRUE(contiene(s, "Dejas a tu espalda la figura de piedra")) << s;
     EXPECT_TRUE(contiene(s, "dos hombres se dejan caer"));
     EXPECT_EQ(g.combate, pj::LADRON_1);
 
@@ -109,7 +109,7 @@ TEST_F(Llegadas, TheThievesWaitAtTheForestsEdgeUntilTheyHaveBeenDealtWith) {
         SetUp();
         flag(fl::LADRONES) = ladrones;
         s = llegar(18, 17);
-        EXPECT_TRUE(contiene(s, "Dejas atrás la figura de piedra")) << s;
+        EXPECT_TRUE(contiene(s, "Dejas a tu espalda la figura de piedra")) << s;
         EXPECT_FALSE(contiene(s, "dos hombres")) << int(ladrones);
         EXPECT_EQ(g.combate, 0);
     }
