@@ -12,9 +12,12 @@
 #
 # Not under the sanitizers or the fuzzer: their runtimes intercept the very
 # calls that fortification replaces.
+# TALVINO_HARDENED says which was chosen (the install test looks).
+set(TALVINO_HARDENED OFF)
 if(TALVINO_SANITIZE OR TALVINO_FUZZ)
   return()
 endif()
+set(TALVINO_HARDENED ON)
 
 include(CheckPIESupported)
 check_pie_supported(OUTPUT_VARIABLE TALVINO_PIE_MESSAGE LANGUAGES CXX)

@@ -8,8 +8,10 @@
 # desktop entry and the icon valid together; and cpack makes a Debian
 # package whose files run as they are, with nothing lintian warns about.
 set -u
-BUILD=${1:?usage: install_check.sh BUILD_DIR CMAKE CPACK BINDIR}
-CMAKE=${2:?} CPACK=${3:?} BINDIR=${4:?}
+# FLAGS is "hardened" for a build with Debian's hardening flags, "plain" for
+# one without them (under the sanitizers, or unoptimised).
+BUILD=${1:?usage: install_check.sh BUILD_DIR CMAKE CPACK BINDIR [hardened|plain]}
+CMAKE=${2:?} CPACK=${3:?} BINDIR=${4:?} FLAGS=${5:-hardened}
 TMP=$(mktemp -d /tmp/tlv_install_XXXXXX)
 trap 'rm -rf "$TMP"' EXIT
 fallo() { echo "FAIL: $*"; exit 1; }
@@ -145,14 +147,16 @@ if command -v dpkg-deb >/dev/null 2>&1 && command -v dpkg-shlibdeps >/dev/null 2
     dpkg-deb -x "$DEB" "$TMP/raiz"
     [ "$("$TMP/raiz/usr/$BINDIR/talvino" --version)" = "$VERSION" ] || fallo "the packaged program does not run"
     despojado "$TMP/raiz/usr/$BINDIR/talvino" "the packaged program"
-    # No error or warning from lintian, and not even a note on the hardening
-    # flags; its other notes (the Spanish words it takes for misspelt
+    # No error or warning from lintian, and in a hardened build not even a
+    # note on the hardening flags; its other notes (the Spanish words it takes for misspelt
     # English) are shown but allowed.
     if command -v lintian >/dev/null 2>&1; then
         lintian --fail-on error,warning --display-info --pedantic "$DEB" >"$TMP/lintian" 2>&1 ||
             { cat "$TMP/lintian"; fallo "lintian finds errors or warnings in the package"; }
         cat "$TMP/lintian"
-        grep -q ' hardening-' "$TMP/lintian" && fallo "lintian finds the program built without a hardening flag"
+        if [ "$FLAGS" = hardened ] && grep -q ' hardening-' "$TMP/lintian"; then
+            fallo "lintian finds the program built without a hardening flag"
+        fi
     else
         echo "lintian is missing: the package was not checked"
     fi
