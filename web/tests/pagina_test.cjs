@@ -229,11 +229,11 @@ casos.partida = async ({ browser, base }) => {
   contiene(info, 'Eres Talvino de nivel');
   const barraAntes = await p.barra();
 
-  // Saved in the browser, 596 bytes.
+  // Saved in the browser, 596 bytes, with its map.
   linea(await p.orden('salvar prueba'), 'De acuerdo. Situación prueba.SAV salvada.');
   await p.eval(() => talvino.guardado());
   const ficheros = await p.eval(() => talvino.ficheros());
-  assert.deepStrictEqual(ficheros, [{ nombre: 'prueba.SAV', bytes: 596 }]);
+  assert.deepStrictEqual(ficheros, [{ nombre: 'prueba.MAP', bytes: 392 }, { nombre: 'prueba.SAV', bytes: 596 }]);
 
   // Another page load: a new game, and the saved one is still there.
   await p.page.reload();
@@ -316,7 +316,7 @@ casos.ficheros = async ({ browser, base, descargas }) => {
   await p.eval(() => talvino.guardado());
   const sav = await descargar('viaje.SAV');
   assert.strictEqual(sav.length, 596);
-  const guardada = Buffer.from(await p.eval(() => Array.from(Module.almacen.leer('viaje.SAV'))));
+  const guardada = Buffer.from(await p.eval(async () => Array.from(await Module.almacen.leer('viaje.SAV'))));
   assert.ok(sav.equals(guardada), 'the download differs from the saved game');
 
   // Uploaded under another name, it loads under the name the page gives.
