@@ -11,9 +11,13 @@
 // over the folder /partidas), so that the games saved then are still found.
 //
 // Without IndexedDB at all the files are kept in memory for this visit, and
-// the page says so.  While the page is being closed nothing can be awaited:
-// escribirAlIrse() starts the write and returns, and volver() undoes what it
-// wrote if the page is shown again after all.
+// the page says so.
+//
+// While the page is being closed nothing can be awaited, and the browser
+// drops a write to IndexedDB begun then: escribirAlIrse() keeps the file in
+// localStorage, which is written at once, and the next visit moves it into
+// IndexedDB before anything is read there.  If the page is shown again
+// after all, volver() puts back what was there before.
 var Module = typeof Module != 'undefined' ? Module : {};
 
 Module.almacen = (function () {
@@ -180,7 +184,63 @@ Module.almacen = (function () {
     todos: function () { return Promise.resolve(new Map(memoria)); },
   };
 
-  var api = idb ? idbApi : memoriaApi;
+  // ---- what was written as the page was being closed -------------------
+  var LOCAL = 'talvino.al-irse:';
+  var local = null;
+  try { local = typeof localStorage != 'undefined' ? localStorage : null; } catch (e) { local = null; }
+
+  function aTexto(d) {
+    var s = '';
+    for (var i = 0; i < d.length; i += 8192) s += String.fromCharCode.apply(null, d.subarray(i, i + 8192));
+    return btoa(s);
+  }
+  function deTexto(t) {
+    var s = atob(t);
+    var d = new Uint8Array(s.length);
+    for (var i = 0; i < s.length; ++i) d[i] = s.charCodeAt(i);
+    return d;
+  }
+  function guardadosAlIrse() {
+    var v = [];
+    if (!local) return v;
+    try {
+      for (var i = 0; i < local.length; ++i) {
+        var k = local.key(i);
+        if (k && k.indexOf(LOCAL) == 0) v.push(k);
+      }
+    } catch (e) { /* nothing to take up */ }
+    return v;
+  }
+  // Into IndexedDB, and out of localStorage once it is there.
+  function recoger() {
+    return guardadosAlIrse().reduce(function (antes, k) {
+      return antes.then(function () {
+        var nombre = k.slice(LOCAL.length), datos;
+        try { datos = deTexto(local.getItem(k)); } catch (e) { return; }
+        if (!esDelJuego(nombre)) return;
+        return idbApi.escribir(nombre, datos).then(function () {
+          try { local.removeItem(k); } catch (e) { /* taken up again next time, the same file */ }
+        }, function () { /* left for the next visit */ });
+      });
+    }, Promise.resolve());
+  }
+
+  var base = idb ? idbApi : memoriaApi;
+  var recogido = idb ? recoger() : Promise.resolve();
+  // Another tab of the page closed meanwhile: what it left is taken up now.
+  if (idb && typeof addEventListener == 'function')
+    addEventListener('storage', function (ev) {
+      if (!ev.key || ev.key.indexOf(LOCAL) != 0 || ev.newValue === null) return;
+      recogido = recogido.then(recoger).then(function () { avisar(ev.key.slice(LOCAL.length), true); });
+    });
+  // Every use of the storage comes after what the last visit left.
+  var api = {};
+  Object.keys(base).forEach(function (f) {
+    api[f] = function () {
+      var a = arguments;
+      return recogido.then(function () { return base[f].apply(null, a); });
+    };
+  });
 
   // Keeps track of a write until the browser has confirmed it.
   function seguir(p) {
@@ -258,14 +318,17 @@ Module.almacen = (function () {
       datos = new Uint8Array(datos);
       if (!alIrse.has(nombre)) alIrse.set(nombre, conocidos.has(nombre) ? conocidos.get(nombre) : null);
       conocidos.set(nombre, datos);
+      if (!idb) { memoria.set(nombre, datos); return true; }
+      var kept = false;
       try {
-        seguir(api.escribir(nombre, datos).then(function () { cambiado(nombre); },
-          function (e) { fallo('no se pudo guardar ' + nombre, e); }));
-        return true;
+        local.setItem(LOCAL + nombre, aTexto(datos));
+        kept = true;
       } catch (e) {
         fallo('no se pudo guardar ' + nombre, e);
-        return false;
       }
+      // Kept in IndexedDB too if the page lives on (only hidden).
+      seguir(idbApi.escribir(nombre, datos).then(function () { cambiado(nombre); }, function () {}));
+      return kept;
     },
     // The page is shown again and the game goes on: what was written as it
     // was being closed is put back as it was.
@@ -273,8 +336,14 @@ Module.almacen = (function () {
       var antes = alIrse;
       alIrse = new Map();
       antes.forEach(function (datos, nombre) {
-        if (datos) { conocidos.set(nombre, datos); seguir(api.escribir(nombre, datos).then(function () { cambiado(nombre); }, function () {})); }
-        else { conocidos.delete(nombre); seguir(api.borrar(nombre).then(function () { cambiado(nombre); }, function () {})); }
+        try { if (local) local.removeItem(LOCAL + nombre); } catch (e) { /* nothing there */ }
+        if (datos) {
+          conocidos.set(nombre, datos);
+          seguir(api.escribir(nombre, datos).then(function () { cambiado(nombre); }, function () {}));
+        } else {
+          conocidos.delete(nombre);
+          seguir(api.borrar(nombre).then(function () { cambiado(nombre); }, function () {}));
+        }
       });
     },
 

@@ -199,6 +199,7 @@ var Module = {};
     const mapa = esSav(nombre) ? mapaDe(nombre, nombres) : null;
     if (esScr(nombre) && almacen().textoAbierto(nombre)) {
       avisar('La transcripción ' + nombre + ' sigue abierta: teclea UNSCRIPT antes de borrarla.');
+      term.focus();
       return;
     }
     const que = esSav(nombre) ? 'la partida ' + nombre + (mapa ? ' y su mapa' : '')
@@ -211,6 +212,8 @@ var Module = {};
     } catch (e) {
       avisar('No se ha podido borrar ' + nombre + ' del navegador.');
     }
+    // Back to the game: the button has gone with the file.
+    term.focus();
   }
 
   function boton(texto, etiqueta, dato, valor, accion) {

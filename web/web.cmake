@@ -84,6 +84,15 @@ if(TALVINO_CHROMIUM AND TALVINO_NODE)
     set_tests_properties(web/${caso} PROPERTIES TIMEOUT 300
       ENVIRONMENT "NODE_PATH=${TALVINO_NPM}/node_modules;TALVINO_CHROMIUM=${TALVINO_CHROMIUM}")
   endforeach()
+  # The saved games in the browser's storage: tabs, failures, the rescue,
+  # uploads and downloads.
+  foreach(caso pestanas fallos sin-idb rescate subidas borrar)
+    add_test(NAME web/almacen/${caso}
+             COMMAND ${TALVINO_NODE} ${TALVINO_WEB}/tests/almacen_test.cjs ${caso} ${TALVINO_SITE}
+                     ${CMAKE_BINARY_DIR}/artefactos)
+    set_tests_properties(web/almacen/${caso} PROPERTIES TIMEOUT 300
+      ENVIRONMENT "NODE_PATH=${TALVINO_NPM}/node_modules;TALVINO_CHROMIUM=${TALVINO_CHROMIUM}")
+  endforeach()
 else()
   message(STATUS "Chromium or Node.js not found: the page's tests are not run")
 endif()

@@ -492,9 +492,11 @@ casos.final = async ({ browser, base }) => {
 };
 
 // ---- the run -------------------------------------------------------------
-(async () => {
+// The case named on the command line, from this table of cases (the other
+// tests of the page run theirs here too).
+async function correr(casos, fichero) {
   if (!casos[caso] || !SITIO || !ARTEFACTOS) {
-    console.error(`usage: pagina_test.cjs {${Object.keys(casos).join('|')}} SITE_DIR ARTEFACT_DIR`);
+    console.error(`usage: ${fichero} {${Object.keys(casos).join('|')}} SITE_DIR ARTEFACT_DIR`);
     process.exit(2);
   }
   fs.mkdirSync(ARTEFACTOS, { recursive: true });
@@ -528,4 +530,7 @@ casos.final = async ({ browser, base }) => {
     process.exit(1);
   }
   console.log(`web/${caso}: ok (${s} s)`);
-})();
+}
+
+module.exports = { Pagina, correr, linea, contiene, pausa };
+if (require.main === module) correr(casos, 'pagina_test.cjs');
