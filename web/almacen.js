@@ -64,8 +64,7 @@ Module.almacen = (function () {
   if (canal) canal.onmessage = function (ev) { avisar(ev.data && ev.data.nombre, true); };
 
   function fallo(que, error) {
-    var lleno = !!error && (error.name == 'QuotaExceededError' ||
-      (error.inner && error.inner.name == 'QuotaExceededError'));
+    var lleno = !!error && error.name == 'QuotaExceededError';
     var e = new Error('Talvino: ' + que + ': ' + (error && (error.name || error.message) || error));
     e.lleno = lleno;
     console.error(e.message);
@@ -388,6 +387,22 @@ Module.almacen = (function () {
         return Promise.all(Array.from(pendientes).map(function (p) { return p.catch(function () {}); })).then(esperar);
       };
       return esperar();
+    },
+    // For the game's code (src/platform/web_files.cpp): the bytes copied
+    // into its memory, where and how many written at the two addresses; and
+    // the names, one a line, as a string in its memory.  Both to be freed.
+    enMemoria: function (d, donde, cuantos) {
+      var p = _malloc(Math.max(d.length, 1));
+      HEAPU8.set(d, p);
+      HEAP32[donde >> 2] = p;
+      HEAP32[cuantos >> 2] = d.length;
+    },
+    nombresEnMemoria: function (nombres) {
+      var s = nombres.join('\n');
+      var n = lengthBytesUTF8(s) + 1;
+      var p = _malloc(n);
+      stringToUTF8(s, p, n);
+      return p;
     },
     // f(nombre, deOtraPestana) after a file is written or deleted, here or
     // in another tab of the page.

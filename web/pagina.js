@@ -262,9 +262,8 @@ var Module = {};
     if (nueva === firma) return;
     firma = nueva;
     const lista = $('ficheros');
-    const foco = document.activeElement && lista.contains(document.activeElement) ? document.activeElement : null;
-    const volverA = foco && (foco.dataset.fichero ? `[data-fichero="${foco.dataset.fichero}"]`
-      : foco.dataset.borrar ? `[data-borrar="${foco.dataset.borrar}"]` : null);
+    // The button that had the focus keeps it.
+    const foco = lista.contains(document.activeElement) ? { ...document.activeElement.dataset } : null;
     lista.replaceChildren();
     for (const e of entradas) {
       const li = document.createElement('li');
@@ -280,8 +279,9 @@ var Module = {};
       lista.appendChild(li);
     }
     $('sin-ficheros').hidden = entradas.length > 0;
-    if (volverA) {
-      const b = lista.querySelector(volverA.replace(/"([^"]*)"/, (_, v) => '"' + CSS.escape(v) + '"'));
+    if (foco) {
+      const igual = (b) => b.dataset.fichero === foco.fichero && b.dataset.borrar === foco.borrar;
+      const b = Array.from(lista.querySelectorAll('button')).find(igual);
       if (b) b.focus();
     }
   }
@@ -432,7 +432,7 @@ var Module = {};
     }
     almacen().alFallar((f) => {
       avisar(f.lleno ? 'El navegador no tiene sitio para guardar más: borra alguna partida o transcripción de la ' +
-        'lista, o haz sitio en el navegador.' : 'El almacenamiento del navegador ha fallado: no se ha podido guardar.');
+        'lista, o haz sitio en el navegador.' : 'El almacenamiento del navegador ha fallado: ' + f.que + '.');
     });
     almacen().alCambiar(() => listar());
     // Back to this tab: what the others did meanwhile.
@@ -559,8 +559,6 @@ var Module = {};
     // Every write begun so far confirmed (or failed).
     guardado: () => almacen().guardado(),
     ficheros: () => almacen().lista(),
-    // The list beside the screen, once drawn again from the storage.
-    listar,
     estado: null,
     panel,
   };

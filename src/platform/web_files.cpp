@@ -18,10 +18,7 @@ EM_ASYNC_JS(int, almacen_leer, (const char* nombre, unsigned char** datos, int* 
     try {
         var d = await Module.almacen.leer(n);
         if (!d) return 0;
-        var p = _malloc(Math.max(d.length, 1));
-        HEAPU8.set(d, p);
-        HEAP32[datos >> 2] = p;
-        HEAP32[tam >> 2] = d.length;
+        Module.almacen.enMemoria(d, datos, tam);
         return 1;
     } catch (e) {
         return -1;
@@ -42,30 +39,20 @@ EM_ASYNC_JS(int, almacen_escribir, (const char* nombre, const unsigned char* dat
 // failed.
 EM_ASYNC_JS(char*, almacen_nombres, (), {
     try {
-        var s = (await Module.almacen.lista()).map(function(f) { return f.nombre; }).join('\n');
-        var n = lengthBytesUTF8(s) + 1;
-        var p = _malloc(n);
-        stringToUTF8(s, p, n);
-        return p;
+        var l = await Module.almacen.lista();
+        return Module.almacen.nombresEnMemoria(l.map(function(f) { return f.nombre; }));
     } catch (e) {
         return 0;
     }
 });
 // The same, without waiting: what this tab last saw.
 EM_JS(char*, almacen_nombres_conocidos, (), {
-    var s = Module.almacen.nombresConocidos().join('\n');
-    var n = lengthBytesUTF8(s) + 1;
-    var p = _malloc(n);
-    stringToUTF8(s, p, n);
-    return p;
+    return Module.almacen.nombresEnMemoria(Module.almacen.nombresConocidos());
 });
 EM_JS(int, almacen_conocido, (const char* nombre, unsigned char** datos, int* tam), {
     var d = Module.almacen.conocido(UTF8ToString(nombre));
     if (!d) return 0;
-    var p = _malloc(Math.max(d.length, 1));
-    HEAPU8.set(d, p);
-    HEAP32[datos >> 2] = p;
-    HEAP32[tam >> 2] = d.length;
+    Module.almacen.enMemoria(d, datos, tam);
     return 1;
 });
 EM_JS(int, almacen_escribir_al_irse, (const char* nombre, const unsigned char* datos, int tam), {

@@ -6,6 +6,7 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "input/words.hpp"
 #include "platform/web_files.hpp"
 #include "world/map_memory.hpp"
+#include "world/random.hpp"
 #include "world/rescue.hpp"
 #include "world/save_format.hpp"
 #include "world/state.hpp"
@@ -25,8 +27,16 @@ extern "C" {
 // game) or it could not be.
 EMSCRIPTEN_KEEPALIVE int talvino_al_irse() {
     if (!tlv::hay_punto_de_rescate()) return 0;
-    plat::MientrasSeCierraLaPagina cierre;
-    return tlv::guardar_rescate() ? 1 : 0;
+    // A page only hidden plays on: the dice the rescue's seal draws are put
+    // back, so that the game goes as it would have gone without it.
+    const std::uint32_t azar = tlv::estado_aleatorio();
+    bool guardada;
+    {
+        plat::MientrasSeCierraLaPagina cierre;
+        guardada = tlv::guardar_rescate();
+    }
+    tlv::fijar_semilla(azar);
+    return guardada ? 1 : 0;
 }
 
 // A fight is going on: leaving now is asked first.

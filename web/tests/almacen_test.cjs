@@ -134,8 +134,27 @@ casos.pestanas = async ({ browser, base }) => {
   // And A, B's.
   linea(await a.orden('cargar desdeb'), 'Ok.');
   assert.strictEqual(await lugar(a), 'Salida norte de Wina');
-  r = await c.orden('inventario');
-  linea(r, 'No tienes ningún objeto.');
+
+  // A game the first versions of the page saved (Emscripten's IDBFS kept a
+  // record for each file of its folder, and a write cut short could leave a
+  // temporary file there) is found as it was.
+  const vieja = await leerDelAlmacen(a, 'desdea.SAV');
+  await c.eval((datos) => new Promise((ok, mal) => {
+    const pet = indexedDB.open('/partidas', 21);
+    pet.onerror = () => mal(pet.error);
+    pet.onsuccess = () => {
+      const t = pet.result.transaction(['FILE_DATA'], 'readwrite');
+      const tabla = t.objectStore('FILE_DATA');
+      const registro = { timestamp: new Date(), mode: 33206, contents: new Uint8Array(datos) };
+      tabla.put(registro, '/partidas/vieja.SAV');
+      tabla.put(registro, '/partidas/vieja.SAV.Xy12Ab');
+      t.oncomplete = () => { pet.result.close(); ok(); };
+      t.onabort = () => mal(t.error);
+    };
+  }), Array.from(vieja));
+  assert.ok(!(await ficheros(c)).includes('vieja.SAV.Xy12Ab'), 'a temporary file taken for a saved game');
+  linea(await c.orden('cargar vieja'), 'Ok.');
+  assert.strictEqual(await lugar(c), alli);
 };
 
 casos.fallos = async ({ browser, base }) => {
