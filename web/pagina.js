@@ -144,20 +144,26 @@ var Module = {};
     terminada() { terminado = true; },
   };
 
-  // ---- saved games and transcripts -----------------------------------
-  // Made by the game's module (web/almacen.js) when it loads.
-  const almacen = {
-    ficheros: () => Module.almacen.ficheros(),
-    leer: (n) => Module.almacen.leer(n),
-    escribir: (n, d) => Module.almacen.escribir(n, d),
-    guardado: () => Module.almacen.guardado(),
-  };
+  // ---- saved games, their maps and transcripts -------------------------
+  // Kept in the browser's storage by the game's module (web/almacen.js,
+  // Module.almacen); read afresh each time, so that what another tab of
+  // the page saved or deleted is seen here too.
+  const almacen = () => Module.almacen;
   const avisoFicheros = $('aviso-ficheros');
-  let conocidos = new Set();
+  // The game's own checks and name cleaning, once its module has loaded.
+  let listo = false;
+  const avisar = (texto) => { avisoFicheros.textContent = texto; };
 
-  function descargar(nombre) {
-    const datos = almacen.leer(nombre);
-    const tipo = /\.scr$/i.test(nombre) ? 'text/plain;charset=utf-8' : 'application/octet-stream';
+  const esSav = (n) => /\.sav$/i.test(n);
+  const esMap = (n) => /\.map$/i.test(n);
+  const esScr = (n) => /\.scr$/i.test(n);
+  const base = (n) => n.slice(0, -4);
+  // The map that goes with a saved game: the same name, .MAP in any case.
+  const mapaDe = (sav, nombres) => nombres.find((n) => esMap(n) && base(n) === base(sav)) || null;
+  const partidaDe = (map, nombres) => nombres.find((n) => esSav(n) && base(n) === base(map)) || null;
+
+  function bajar(nombre, datos) {
+    const tipo = esScr(nombre) ? 'text/plain;charset=utf-8' : 'application/octet-stream';
     const url = URL.createObjectURL(new Blob([datos], { type: tipo }));
     const a = document.createElement('a');
     a.href = url;
@@ -165,70 +171,295 @@ var Module = {};
     document.body.appendChild(a);
     a.click();
     a.remove();
-    URL.revokeObjectURL(url);
-    // Back to the game.
+    setTimeout(() => URL.revokeObjectURL(url), 1000);
+  }
+
+  // A saved game goes with its map, so that the terminal version (or
+  // another browser) draws the same map when the game is loaded there.
+  async function descargar(nombre) {
+    try {
+      const nombres = (await almacen().lista()).map((f) => f.nombre);
+      const mapa = esSav(nombre) ? mapaDe(nombre, nombres) : null;
+      const datos = await almacen().leer(nombre);
+      const datosMapa = mapa ? await almacen().leer(mapa) : null;
+      if (!datos) {
+        avisar(nombre + ' ya no está en este navegador: se ha borrado en otra pestaña.');
+        return;
+      }
+      bajar(nombre, datos);
+      if (datosMapa) bajar(mapa, datosMapa);
+    } catch (e) {
+      avisar('No se ha podido leer ' + nombre + ' en el navegador.');
+    }
     term.focus();
   }
 
-  let listado = false;
-  function listar() {
-    const lista = $('ficheros');
-    const ficheros = almacen.ficheros();
-    // Only a new name changes the list (a transcript grows every turn, and
-    // a button with the focus must stay where it is).
-    if (listado && ficheros.length === conocidos.size && ficheros.every((f) => conocidos.has(f.nombre))) return;
-    lista.replaceChildren();
-    for (const f of ficheros) {
-      const li = document.createElement('li');
-      const b = document.createElement('button');
-      b.type = 'button';
-      b.textContent = 'Descargar';
-      b.setAttribute('aria-label', 'Descargar ' + f.nombre);
-      b.dataset.fichero = f.nombre;
-      b.addEventListener('click', () => descargar(f.nombre));
-      const n = document.createElement('span');
-      n.className = 'nombre';
-      n.textContent = f.nombre;
-      li.append(n, ' ', b);
-      lista.appendChild(li);
-      // A transcript just begun is offered at once.
-      if (listado && !conocidos.has(f.nombre) && /\.scr$/i.test(f.nombre))
-        avisoFicheros.textContent =
-          'La transcripción ' + f.nombre + ' se guarda en el navegador: descárgala cuando quieras con su botón.';
+  async function borrar(nombre) {
+    const nombres = (await almacen().lista().catch(() => [])).map((f) => f.nombre);
+    const mapa = esSav(nombre) ? mapaDe(nombre, nombres) : null;
+    if (esScr(nombre) && almacen().textoAbierto(nombre)) {
+      avisar('La transcripción ' + nombre + ' sigue abierta: teclea UNSCRIPT antes de borrarla.');
+      term.focus();
+      return;
     }
-    $('sin-ficheros').hidden = ficheros.length > 0;
-    conocidos = new Set(ficheros.map((f) => f.nombre));
-    listado = true;
+    const que = esSav(nombre) ? 'la partida ' + nombre + (mapa ? ' y su mapa' : '')
+      : esScr(nombre) ? 'la transcripción ' + nombre : 'el mapa ' + nombre;
+    if (!window.confirm('¿Borrar ' + que + ' de este navegador? No se puede deshacer.')) return;
+    try {
+      await almacen().borrar(nombre);
+      if (mapa) await almacen().borrar(mapa);
+      avisar((mapa ? 'Se han borrado ' : 'Se ha borrado ') + que + '.');
+    } catch (e) {
+      avisar('No se ha podido borrar ' + nombre + ' del navegador.');
+    }
+    // Back to the game: the button has gone with the file.
+    term.focus();
   }
 
-  // An uploaded saved game is stored under the name CARGAR finds it by:
-  // the letters and digits of its name before the first dot, in lower
-  // case, and the extension .SAV.
-  function nombreDeSubida(original) {
-    const base = original.split('.')[0].toLowerCase().replace(/[^a-z0-9]/g, '').slice(0, 48);
-    return (base || 'partida') + '.SAV';
+  function boton(texto, etiqueta, dato, valor, accion) {
+    const b = document.createElement('button');
+    b.type = 'button';
+    b.textContent = texto;
+    b.setAttribute('aria-label', etiqueta);
+    b.dataset[dato] = valor;
+    b.addEventListener('click', accion);
+    return b;
+  }
+
+  // The list beside the screen: each saved game with its map, each
+  // transcript, each map left without its game; a button to download and
+  // one to delete each.
+  let firma = null;
+  let conocidos = null;
+  let listando = Promise.resolve();
+  function listar() {
+    listando = listando.then(listarYa, listarYa);
+    return listando;
+  }
+  async function listarYa() {
+    let ficheros;
+    try {
+      ficheros = await almacen().lista();
+    } catch (e) {
+      return;
+    }
+    const nombres = ficheros.map((f) => f.nombre);
+    const entradas = [];
+    for (const n of nombres) {
+      if (esSav(n)) entradas.push({ nombre: n, mapa: mapaDe(n, nombres) });
+      else if (esScr(n)) entradas.push({ nombre: n });
+      else if (esMap(n) && !partidaDe(n, nombres)) entradas.push({ nombre: n, suelto: true });
+    }
+    // A transcript just begun is offered at once.
+    if (conocidos)
+      for (const n of nombres)
+        if (esScr(n) && !conocidos.has(n))
+          avisar('La transcripción ' + n + ' se guarda en el navegador: descárgala cuando quieras con su botón.');
+    conocidos = new Set(nombres);
+    // Only a change of names changes the list (a transcript grows every
+    // turn, and a button with the focus must stay where it is).
+    const nueva = JSON.stringify(entradas);
+    if (nueva === firma) return;
+    firma = nueva;
+    const lista = $('ficheros');
+    // The button that had the focus keeps it.
+    const foco = lista.contains(document.activeElement) ? { ...document.activeElement.dataset } : null;
+    lista.replaceChildren();
+    for (const e of entradas) {
+      const li = document.createElement('li');
+      const n = document.createElement('span');
+      n.className = 'nombre';
+      n.textContent = e.nombre;
+      li.append(n);
+      if (e.mapa) li.append(' (con su mapa)');
+      if (e.suelto) li.append(' (un mapa sin su partida)');
+      li.append(' ', boton('Descargar', 'Descargar ' + e.nombre + (e.mapa ? ' y su mapa' : ''), 'fichero', e.nombre,
+        () => descargar(e.nombre)));
+      li.append(' ', boton('Borrar', 'Borrar ' + e.nombre, 'borrar', e.nombre, () => borrar(e.nombre)));
+      lista.appendChild(li);
+    }
+    $('sin-ficheros').hidden = entradas.length > 0;
+    if (foco) {
+      const igual = (b) => b.dataset.fichero === foco.fichero && b.dataset.borrar === foco.borrar;
+      const b = Array.from(lista.querySelectorAll('button')).find(igual);
+      if (b) b.focus();
+    }
+  }
+
+  // ---- uploads -----------------------------------------------------------
+  // Bytes handed to the game's code, which answers at once.
+  function conBytes(listas, f) {
+    const punteros = listas.map((d) => {
+      const p = Module._malloc(Math.max(d.length, 1));
+      Module.HEAPU8.set(d, p);
+      return p;
+    });
+    try {
+      return f(...punteros.flatMap((p, i) => [p, listas[i].length]));
+    } finally {
+      punteros.forEach((p) => Module._free(p));
+    }
+  }
+  const examinar = (d) => conBytes([d], (p, n) => Module._talvino_examinar_partida(p, n));
+  const mapaSirve = (sav, map) => conBytes([sav, map], (a, n, b, m) => Module._talvino_mapa_de_la_partida(a, n, b, m));
+  // The name SALVAR gives these words (letters and digits, up to the first
+  // dot), and so the one CARGAR finds the game by.
+  function nombreLimpio(original) {
+    const n = Module.lengthBytesUTF8(original) + 1;
+    const p = Module._malloc(n);
+    try {
+      Module.stringToUTF8(original, p, n);
+      return Module.UTF8ToString(Module._talvino_nombre_de_partida(p));
+    } finally {
+      Module._free(p);
+    }
+  }
+  const TAMANOS = [595, 596];
+
+  // Why a saved game cannot be played, or null when CARGAR would take it.
+  function porQueNo(f, datos) {
+    if (f.size === 0) return f.name + ' está vacío: no es una partida salvada.';
+    if (!TAMANOS.includes(f.size))
+      return f.name + ' no es una partida salvada de Talvino: tiene ' + f.size.toLocaleString('es') +
+        ' bytes, y una partida tiene 596.';
+    switch (examinar(datos)) {
+      case 0: return null;
+      case 2: return f.name + ' no se puede jugar: sus datos se han cambiado fuera del juego.';
+      default: return f.name + ' no se puede jugar: está dañada.';
+    }
+  }
+
+  async function subir(ficheros) {
+    const dichos = [];
+    let nombres;
+    try {
+      nombres = (await almacen().lista()).map((f) => f.nombre);
+    } catch (e) {
+      avisar('El navegador no deja guardar partidas ahora: no se ha subido nada.');
+      return;
+    }
+    const partidas = new Map();  // cleaned name -> {fichero, datos}
+    const mapas = new Map();
+    for (const f of ficheros) {
+      const sav = esSav(f.name);
+      if (!sav && !esMap(f.name)) {
+        dichos.push(f.name + ' no es una partida salvada (un fichero .SAV) ni su mapa (.MAP).');
+        continue;
+      }
+      const limpio = nombreLimpio(f.name);
+      if (!limpio) {
+        dichos.push('El nombre de ' + f.name + ' no tiene letras ni cifras con las que guardarlo: cámbialo y súbelo otra vez.');
+        continue;
+      }
+      // A map is never near this size; a saved game is checked below.
+      const datos = f.size <= 65536 ? new Uint8Array(await f.arrayBuffer()) : new Uint8Array(0);
+      if (sav) {
+        const error = porQueNo(f, datos);
+        if (error) dichos.push(error);
+        else partidas.set(limpio, { fichero: f, datos });
+      } else {
+        mapas.set(limpio, { fichero: f, datos });
+      }
+    }
+    for (const [limpio, p] of partidas) {
+      // An earlier game of that name is this one's in another case
+      // (FINALTLV.SAV, partida.sav): it is replaced, if the player agrees.
+      const nombre = nombres.find((n) => esSav(n) && base(n).toLowerCase() === limpio.toLowerCase()) ||
+        limpio + '.SAV';
+      const habia = nombres.includes(nombre);
+      if (habia && !window.confirm('Ya hay una partida ' + nombre + ' en este navegador. ¿La cambias por ' +
+          p.fichero.name + '?')) {
+        dichos.push('No se ha subido ' + p.fichero.name + ': sigue la partida ' + nombre + ' que había.');
+        mapas.delete(limpio);
+        continue;
+      }
+      const m = mapas.get(limpio);
+      mapas.delete(limpio);
+      const mapaViejo = mapaDe(nombre, nombres);
+      const mapa = m && mapaSirve(p.datos, m.datos) ? m : null;
+      try {
+        await almacen().escribir(nombre, p.datos);
+        // The old game's map is not this one's.
+        if (mapaViejo && (!mapa || mapaViejo !== base(nombre) + '.MAP')) await almacen().borrar(mapaViejo);
+        if (mapa) await almacen().escribir(base(nombre) + '.MAP', mapa.datos);
+      } catch (e) {
+        dichos.push('No se ha podido guardar ' + p.fichero.name + ' en el navegador' +
+          (e && e.lleno ? ': no le queda sitio.' : '.'));
+        continue;
+      }
+      let dicho = 'Partida subida como ' + nombre + (habia ? ' (en lugar de la que había)' : '') +
+        (mapa ? ', con su mapa' : '') + '. Para jugarla, teclea: CARGAR ' + base(nombre).toUpperCase();
+      if (m && !mapa) dicho += '. El mapa ' + m.fichero.name + ' no es el de esa partida: no se ha subido.';
+      dichos.push(dicho);
+    }
+    // A map on its own goes beside the game it was saved with.
+    for (const [limpio, m] of mapas) {
+      const sav = nombres.find((n) => esSav(n) && base(n).toLowerCase() === limpio.toLowerCase());
+      const datosSav = sav ? await almacen().leer(sav).catch(() => null) : null;
+      if (!datosSav || !mapaSirve(datosSav, m.datos)) {
+        dichos.push(m.fichero.name + ' no es el mapa de ninguna partida guardada aquí: súbelo junto con su .SAV.');
+        continue;
+      }
+      try {
+        const viejo = mapaDe(sav, nombres);
+        if (viejo && viejo !== base(sav) + '.MAP') await almacen().borrar(viejo);
+        await almacen().escribir(base(sav) + '.MAP', m.datos);
+        dichos.push('Mapa subido como ' + base(sav) + '.MAP, junto a su partida ' + sav + '.');
+      } catch (e) {
+        dichos.push('No se ha podido guardar ' + m.fichero.name + ' en el navegador.');
+      }
+    }
+    avisar(dichos.join(' '));
   }
 
   $('subir').addEventListener('change', async (ev) => {
-    const f = ev.target.files[0];
+    const ficheros = Array.from(ev.target.files);
     ev.target.value = '';
-    if (!f) return;
-    if (!/\.sav$/i.test(f.name)) {
-      avisoFicheros.textContent = f.name + ' no es una partida salvada (un fichero .SAV).';
+    if (!ficheros.length) return;
+    if (!listo) {
+      avisar('Espera a que Talvino acabe de cargar, y súbela otra vez.');
       return;
     }
-    if (f.size > 65536) {
-      avisoFicheros.textContent = f.name + ' es demasiado grande para ser una partida salvada.';
-      return;
-    }
-    const nombre = nombreDeSubida(f.name);
-    const habia = almacen.ficheros().some((x) => x.nombre.toLowerCase() === nombre.toLowerCase());
-    almacen.escribir(nombre, new Uint8Array(await f.arrayBuffer()));
-    await almacen.guardado();
-    const base = nombre.slice(0, -4);
-    avisoFicheros.textContent = 'Partida subida como ' + nombre + (habia ? ' (en lugar de la que había)' : '') +
-      '. Para jugarla, teclea: CARGAR ' + base.toUpperCase();
+    await subir(ficheros);
     term.focus();
+  });
+
+  // What the storage is, and what goes wrong with it, said beside the list.
+  function prepararAlmacen() {
+    if (almacen().tipo() === 'memoria') {
+      $('sobre-ficheros').textContent = 'Este navegador no deja a las páginas guardar datos: lo que guarden ' +
+        'SALVAR y SCRIPT dura solo mientras no cierres ni recargues la página. Descárgalo para conservarlo.';
+    }
+    almacen().alFallar((f) => {
+      avisar(f.lleno ? 'El navegador no tiene sitio para guardar más: borra alguna partida o transcripción de la ' +
+        'lista, o haz sitio en el navegador.' : 'El almacenamiento del navegador ha fallado: ' + f.que + '.');
+    });
+    almacen().alCambiar(() => listar());
+    // Back to this tab: what the others did meanwhile.
+    window.addEventListener('focus', () => listar());
+    listar();
+  }
+
+  // ---- leaving the page ------------------------------------------------
+  // Closing, reloading or leaving the page cuts the game off, as a closed
+  // terminal does: the game in play is kept as the rescue, which the next
+  // visit offers.  A page only hidden may be thrown away by the browser
+  // unseen, so it is kept then too, and put back as it was if the page is
+  // shown again.  During a fight the browser asks first.
+  function alIrse() {
+    if (!listo || terminado) return;
+    try { Module._talvino_al_irse(); } catch (e) { console.error(e); }
+  }
+  window.addEventListener('pagehide', alIrse);
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') alIrse();
+    else if (listo) { almacen().volver(); listar(); }
+  });
+  window.addEventListener('pageshow', (ev) => { if (ev.persisted && listo) almacen().volver(); });
+  window.addEventListener('beforeunload', (ev) => {
+    if (!listo || terminado || !Module._talvino_en_pelea()) return;
+    ev.preventDefault();
+    ev.returnValue = '';
   });
 
   // ---- panels beside the terminal ------------------------------------
@@ -275,8 +506,8 @@ var Module = {};
 
   function arrancar() {
     nombres = new Set(Module.UTF8ToString(Module._talvino_nombres_de_teclas()).split(' '));
-    Module.almacen.alCambiar(listar);
-    listar();
+    listo = true;
+    prepararAlmacen();
     const args = ['talvino', ...opciones()];
     const argv = Module._malloc((args.length + 1) * 4);
     args.forEach((a, i) => {
@@ -325,8 +556,9 @@ var Module = {};
     // The game is waiting for a key (or its next due event) with nothing
     // typed still to take.
     esperando: () => Module.pagina.esperando(),
-    guardado: () => almacen.guardado(),
-    ficheros: () => almacen.ficheros(),
+    // Every write begun so far confirmed (or failed).
+    guardado: () => almacen().guardado(),
+    ficheros: () => almacen().lista(),
     estado: null,
     panel,
   };

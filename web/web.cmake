@@ -20,11 +20,12 @@ if(EXISTS /usr/share/nodejs/acorn)
 endif()
 
 # Every source but what talks to a real terminal and a real system: the
-# page stands in for the terminal, and web_programs.cpp for the programs.
+# page stands in for the terminal, web_programs.cpp for the programs and
+# web_files.cpp, over the browser's storage, for the files.
 file(GLOB_RECURSE TALVINO_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
 list(REMOVE_ITEM TALVINO_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/terminal_frontend.cpp
      ${CMAKE_SOURCE_DIR}/src/platform/terminal_painter.cpp ${CMAKE_SOURCE_DIR}/src/platform/terminal_caps.cpp
-     ${CMAKE_SOURCE_DIR}/src/platform/programs.cpp)
+     ${CMAKE_SOURCE_DIR}/src/platform/programs.cpp ${CMAKE_SOURCE_DIR}/src/platform/files.cpp)
 
 add_executable(talvino ${TALVINO_SOURCES})
 target_include_directories(talvino PRIVATE ${CMAKE_SOURCE_DIR}/src)
@@ -35,11 +36,10 @@ target_compile_options(talvino PRIVATE -fexceptions)
 target_link_options(talvino PRIVATE
   -fexceptions
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
-  -lidbfs.js -sFORCE_FILESYSTEM=1
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
   -sINVOKE_RUN=0
-  "-sEXPORTED_FUNCTIONS=['_main','_malloc']"
+  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','stringToUTF8','lengthBytesUTF8']"
   --pre-js ${TALVINO_WEB}/almacen.js)
 set_target_properties(talvino PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TALVINO_SITE}
@@ -82,6 +82,15 @@ if(TALVINO_CHROMIUM AND TALVINO_NODE)
              COMMAND ${TALVINO_NODE} ${TALVINO_WEB}/tests/pagina_test.cjs ${caso} ${TALVINO_SITE}
                      ${CMAKE_BINARY_DIR}/artefactos)
     set_tests_properties(web/${caso} PROPERTIES TIMEOUT 300
+      ENVIRONMENT "NODE_PATH=${TALVINO_NPM}/node_modules;TALVINO_CHROMIUM=${TALVINO_CHROMIUM}")
+  endforeach()
+  # The saved games in the browser's storage: tabs, failures, the rescue,
+  # uploads and downloads.
+  foreach(caso pestanas fallos sin-idb rescate subidas borrar)
+    add_test(NAME web/almacen/${caso}
+             COMMAND ${TALVINO_NODE} ${TALVINO_WEB}/tests/almacen_test.cjs ${caso} ${TALVINO_SITE}
+                     ${CMAKE_BINARY_DIR}/artefactos)
+    set_tests_properties(web/almacen/${caso} PROPERTIES TIMEOUT 300
       ENVIRONMENT "NODE_PATH=${TALVINO_NPM}/node_modules;TALVINO_CHROMIUM=${TALVINO_CHROMIUM}")
   endforeach()
 else()

@@ -115,6 +115,8 @@ bool FicheroTexto::abrir_para_anadir(const std::string& nombre) {
     return f_ != nullptr;
 }
 
+bool FicheroTexto::abierto() const { return f_ != nullptr; }
+
 void FicheroTexto::escribir(const std::string& texto) {
     if (f_) {
         std::fwrite(texto.data(), 1, texto.size(), f_);

@@ -1,6 +1,7 @@
 #pragma once
 // Files as the game needs them: whole binary files for saved games and a
-// text file that is appended to for the transcript.
+// text file that is appended to for the transcript.  In the browser they
+// are kept in the page's storage instead (web_files.cpp).
 
 #include <cstdint>
 #include <cstdio>
@@ -31,12 +32,16 @@ public:
     FicheroTexto& operator=(const FicheroTexto&) = delete;
     ~FicheroTexto() { cerrar(); }
     bool abrir_para_anadir(const std::string& nombre);
-    bool abierto() const { return f_ != nullptr; }
+    bool abierto() const;
     void escribir(const std::string& texto);
     void cerrar();
 
 private:
+#ifdef __EMSCRIPTEN__
+    std::string nombre_;  // the file's name in the page's storage
+#else
     std::FILE* f_ = nullptr;
+#endif
 };
 
 }  // namespace plat
