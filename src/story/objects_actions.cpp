@@ -383,7 +383,7 @@ int objeto(int accion, std::string& texto) {
 
     if (k != NINGUNO) {
         const std::string det = art_det(articulo[static_cast<std::size_t>(k)]);
-        const std::string pro = pronombre(articulo[static_cast<std::size_t>(k)]);
+        const std::string pro = pronombre_de_objeto(k);
         if (k == ESPADA_MUERTE && contiene(texto, "ze") && !contiene(texto, "zelmarion"))
             decir("(Suponiendo que efectivamente te refieres a la Zelmarion, que no Zenmarion, ni Zelmarrion, ni "
                   "similares)\n");

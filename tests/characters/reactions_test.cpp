@@ -143,8 +143,11 @@ TEST_F(Reacciones, WornAndWieldedThingsAreNotGiven) {
     EXPECT_TRUE(dio);
     codigo(ob::COTA_CUERO) = VESTIDO;
     EXPECT_EQ(da(pj::SOLDADO, ob::COTA_CUERO), "Quítatela antes.");
+    // "un hacha", yet feminine.
     codigo(ob::HACHA) = ARMA_ACTIVA;
-    EXPECT_EQ(da(pj::HOLTZ, ob::HACHA), "Deja de blandirlo antes.");
+    EXPECT_EQ(da(pj::HOLTZ, ob::HACHA), "Deja de blandirla antes.");
+    codigo(ob::ESPADON) = ARMA_ACTIVA;
+    EXPECT_EQ(da(pj::BRANNOK, ob::ESPADON), "Deja de blandirlo antes.");
     EXPECT_EQ(codigo(ob::HACHA), ARMA_ACTIVA);
     EXPECT_EQ(conv(c2::OBJETO_SOLDADO), 0);
 }
@@ -152,8 +155,8 @@ TEST_F(Reacciones, WornAndWieldedThingsAreNotGiven) {
 TEST_F(Reacciones, SomethingOnTheFloorIsPickedUpFirst) {
     codigo(ob::HACHA) = EN_LOCALIDAD + 74;
     const std::string s = da(pj::HOLTZ, ob::HACHA);
-    EXPECT_TRUE(s.rfind("(Cogiéndolo antes.) Höltz te dice:", 0) == 0 ||
-                s.rfind("(Recogiéndolo antes.) Höltz te dice:", 0) == 0)
+    EXPECT_TRUE(s.rfind("(Cogiéndola antes.) Höltz te dice:", 0) == 0 ||
+                s.rfind("(Recogiéndola antes.) Höltz te dice:", 0) == 0)
         << s;
     EXPECT_EQ(codigo(ob::HACHA), DESAPARECIDO);
     // Picked up even when nobody wants it.

@@ -201,8 +201,8 @@ TEST_F(Despacho, RestingIsRefusedInAFight) {
     g.combate = 5;
     EXPECT_TRUE(contiene(tras("descansa"), "Ahora no puedes descansar, ¡estás en medio de una pelea!"));
     EXPECT_TRUE(contiene(tras("salvar partida"), "Acaba antes la pelea."));
-    // Going in is not refused by the fight: it gets its ordinary answer.
-    EXPECT_TRUE(contiene(tras("entra"), "No ves nada donde entrar."));
+    // Nor going in: a fight never spans two places.
+    EXPECT_TRUE(contiene(tras("entra"), "IMPOSIBLE. Ahora estás peleando."));
 }
 
 TEST_F(Despacho, ListeningHearsTheStomachAboutOnceInEighteen) {

@@ -115,7 +115,13 @@ TEST_F(Objetos, TheLocationListJoinsNamesAndSetsTheTreasureApart) {
     const std::vector<Caso> casos = {
         {{0, 14}, "Aquí hay un pedrusco y una daga.\n"},
         {{0, 14, 15}, "Aquí hay un pedrusco, una daga y una maza.\n"},
-        {{3, 22, 32}, "Aquí hay unos piñones en una bolsita, las llaves del jarrón y el libro de Flarix."},
+        // Those stored with a definite article are not "hay": they are there.
+        {{3, 22, 32}, "Aquí hay unos piñones en una bolsita.\nAquí están las llaves del jarrón y el libro de Flarix.\n"},
+        {{23}, "Aquí está la vara de Flarix.\n"},
+        {{22}, "Aquí están las llaves del jarrón.\n"},
+        {{0, 23, 31},
+         "Aquí hay un pedrusco.\nAquí está la vara de Flarix.\nTambién puedes ver parte del tesoro del Ogro, que "
+         "está tirado por aquí.\n"},
         {{31}, "Parte del tesoro del Ogro está tirado por aquí.\n"},
         {{14, 31},
          "Aquí hay una daga.\nTambién puedes ver parte del tesoro del Ogro, que está tirado por aquí.\n"},
@@ -134,7 +140,10 @@ TEST_F(Objetos, AllObjectsLyingTogetherFitInOneList) {
     for (int i = 0; i < NUM_OBJETOS; ++i) g.inventario[static_cast<std::size_t>(i)] = 110;
     std::string s = plano(lista(10));
     EXPECT_EQ(s.rfind("Aquí hay un pedrusco, un pergamino rojo,", 0), 0u) << s;
-    EXPECT_NE(s.find("el libro de Flarix y un tronco."), std::string::npos) << s;
+    EXPECT_NE(s.find("una llave oxidada y un tronco. Aquí están las llaves del jarrón, la vara de Flarix, la "
+                     "espada de la Muerte, la ropa del guardián y el libro de Flarix."),
+              std::string::npos)
+        << s;
     EXPECT_NE(s.find("También puedes ver parte del tesoro del Ogro"), std::string::npos);
     EXPECT_EQ(s.find("tesoros varios"), std::string::npos);
 }
