@@ -401,6 +401,8 @@ Fin la_cerradura(const Lugar& c) {
     if (c.nombra_llevado(ob::BICHO_SECO)) return c.responde(burla_del_bicho);
     if (c.nombra_llevado(ob::LLAVE_OXIDADA)) {
         flag(fl::DINA) = fl::DINA_LIBRE;
+        // Out of her cell she stands beside the hero at once, to be spoken to.
+        movil(pj::DINA).loc = static_cast<u8>(localidad());
         puntuar(ev::CALABOZO);
         return c.responde(liberas_a_los_prisioneros);
     }
