@@ -55,9 +55,12 @@ bool quitar(std::string& texto, bool vacio, std::string& respuesta) {
     bool de = contiene(texto, "de");
     if (o == -1)
         respuesta = de ? "Eso no te servirá de nada." : "¿De dónde quieres quitar eso?";
-    else if (codigo(o) > EN_LOCALIDAD)
-        respuesta = de ? "Lo quitas de ahí, pero al no descubrir nada lo vuelves a dejar donde estaba."
+    else if (codigo(o) > EN_LOCALIDAD) {
+        const std::string lo = pronombre_de_objeto(o);
+        respuesta = de ? formato("%s quitas de ahí, pero al no descubrir nada %s vuelves a dejar donde estaba.",
+                                 capitalizar(lo).c_str(), lo.c_str())
                        : "Apartas eso de tu camino.";
+    }
     else
         respuesta = "¡No puedes quitar objetos que tengas en el inventario!";
     return false;

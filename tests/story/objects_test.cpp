@@ -195,7 +195,7 @@ TEST_F(Objetos, CatchingTheMouseInTheBackpack) {
 }
 
 TEST_F(Objetos, WearWieldAndTakeOffWithTheMarks) {
-    for (int o : {2, 11, 12, 13, 14, 15, 0}) g.inventario[static_cast<std::size_t>(o)] = EN_MOCHILA;
+    for (int o : {2, 11, 12, 13, 14, 15, 0, 7, 16}) g.inventario[static_cast<std::size_t>(o)] = EN_MOCHILA;
     struct Paso {
         int accion;
         const char* texto;
@@ -212,13 +212,17 @@ TEST_F(Objetos, WearWieldAndTakeOffWithTheMarks) {
         {VISTE, "escudo", "Te pones el escudo de madera.\n", 6, 3, 0},
         {VISTE, "daga", "Blandes la daga.\n", 6, 3, 14},
         {VISTE, "daga", "Ya la estás blandiendo.\n", 6, 3, 14},
+        {VISTE, "cuerda", "La cuerda no te la puedes poner.\n", 6, 3, 14},
         {VISTE, "maza", "Blandes la maza.\nDejas de usar una daga como arma.\n", 6, 3, 15},
         {VISTE, "piedra", "El pedrusco no te lo puedes poner.\n", 6, 3, 15},
-        {DESVISTE, "daga", "No lo tienes puesto.\n", 6, 3, 15},
+        {DESVISTE, "daga", "No la tienes puesta.\n", 6, 3, 15},
+        {DESVISTE, "piedra", "No lo tienes puesto.\n", 6, 3, 15},
         {DESVISTE, "anillo", "Te quitas el anillo.\n", 5, 3, 15},
         {DESVISTE, "escudo", "Te quitas el escudo de madera.\n", 5, 2, 15},
         {DESVISTE, "cuero", "Te quitas la cota de cuero.\n", 5, 0, 15},
         {DESVISTE, "maza", "Dejas de usar una maza como arma.\n", 5, 0, 0},
+        {VISTE, "martillo", "Blandes el martillo de guerra.\n", 5, 0, 16},
+        {VISTE, "martillo", "Ya lo estás blandiendo.\n", 5, 0, 16},
     };
     for (const auto& p : pasos) {
         EXPECT_EQ(orden(p.accion, p.texto), p.respuesta) << p.texto;
@@ -269,7 +273,7 @@ TEST_F(Objetos, AWieldedOrWornThingMustComeOffBeforeItIsDropped) {
     orden(VISTE, "daga");
     orden(VISTE, "cuero");
     EXPECT_EQ(orden(DEJA, "daga"), "Imposible. Primero tendrás que dejar de blandir esa arma.\n");
-    EXPECT_EQ(orden(DEJA, "cota de cuero"), "Imposible. Como lo llevas puesto, primero tendrás que quitártelo.\n");
+    EXPECT_EQ(orden(DEJA, "cota de cuero"), "Imposible. Como la llevas puesta, primero tendrás que quitártela.\n");
     EXPECT_EQ(orden(COGE, "daga"), "¡Pero si ya la tienes!\n");
     orden(DESVISTE, "daga");
     EXPECT_EQ(orden(DEJA, "daga"), "Dejas la daga.\n");
