@@ -66,8 +66,8 @@ constexpr std::string_view GRITO_DE_DINA =
 // Carried off, he does not live to be of use.
 constexpr std::string_view TE_LLEVAN =
     "Después, la voz fría de Sator ordena: \"Llevaos al muchacho. Puede que aún me sea útil.\"\nUnas garras "
-    "te aferran por el pecho y te arrastran hacia el fondo de la tierra, tan fuerte que te hunden las "
-    "costillas. Mucho antes de llegar adonde te llevan, has dejado de respirar.";
+    "te aferran por el pecho con tanta fuerza que te hunden las costillas, y te arrastran hacia el fondo de la "
+    "tierra. Mucho antes de llegar adonde te llevan, has dejado de respirar.";
 
 constexpr std::string_view PASOS = "Oyes unos pasos pesados que se acercan hacia ti en la oscuridad.";
 constexpr std::string_view JADEO = "Un aliento caliente y fétido te jadea en plena cara.";

@@ -293,7 +293,8 @@ TEST_F(Sator, WithTheSwordAndDina) {
     EXPECT_TRUE(antes(s, "Tengo miedo, Talvino.", "está al rojo vivo"));
     EXPECT_TRUE(antes(s, "está al rojo vivo", "¡La Zelmarion!"));
     EXPECT_TRUE(antes(s, "¡La Zelmarion!", "el grito desgarrador de Dina"));
-    EXPECT_TRUE(contiene(s, "Llevaos al muchacho"));
+    // Carried off, he does not live: the death ending that follows holds.
+    EXPECT_TRUE(antes(s, "Llevaos al muchacho", "has dejado de respirar."));
     EXPECT_FALSE(contiene(s, "sesos"));
     EXPECT_FALSE(contiene(s, "hienas"));
 }
@@ -315,7 +316,9 @@ TEST_F(Sator, WithoutTheSword) {
     codigo(ob::ANILLO) = EN_LOCALIDAD + 22;  // lying here: within reach
     const std::string s = escena();
     EXPECT_TRUE(contiene(s, "Tengo miedo, Talvino."));
-    EXPECT_TRUE(contiene(s, "rojo vivo"));
+    // Where the ring is, not on the finger.
+    EXPECT_TRUE(contiene(s, "A tus pies, el anillo brilla en el suelo al rojo vivo"));
+    EXPECT_FALSE(contiene(s, "en el dedo"));
     EXPECT_TRUE(antes(s, "¿Dónde está la Zelmarion?", "te arde el pelo"));
     EXPECT_TRUE(antes(s, "te arde el pelo", "las hienas"));
     EXPECT_FALSE(contiene(s, "Llevaos"));
