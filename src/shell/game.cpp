@@ -99,7 +99,10 @@ void turno() {
         escribir_texto("No te entiendo...");
         return;
     }
-    if (g.combate != 0 && (ac::es_brujula(accion) || accion == ac::SALI || accion == ac::SUBI || accion == ac::BAJA)) {
+    // A fight never spans two places: going in is refused like any other way
+    // out of it.
+    if (g.combate != 0 && (ac::es_brujula(accion) || accion == ac::ENTRA || accion == ac::SALI ||
+                           accion == ac::SUBI || accion == ac::BAJA)) {
         escribir_texto("IMPOSIBLE. Ahora estás peleando.");
         return;
     }

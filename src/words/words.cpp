@@ -49,6 +49,19 @@ std::string pronombre(std::string_view a) {
     return "los";
 }
 
+std::string pronombre(std::string_view a, std::string_view nombre) {
+    // Feminine nouns whose stressed first "a" makes them take "un" and "el".
+    static constexpr std::string_view a_tonica[] = {
+        "hacha", "agua", "arma", "alma", "ala", "ave", "águila", "hambre", "hada", "área", "aula", "ancla", "arpa",
+    };
+    if (a == "un" || a == "el") {
+        const std::string_view palabra = nombre.substr(0, nombre.find(' '));
+        for (std::string_view f : a_tonica)
+            if (palabra == f) return "la";
+    }
+    return pronombre(a);
+}
+
 std::string art_det(std::string_view a) {
     if (a == "un") return "el";
     if (a == "una") return "la";

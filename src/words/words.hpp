@@ -43,6 +43,10 @@ void plural(std::string& palabra);
 // The object pronoun, the definite article and "a" + article that agree
 // with a stored article.
 std::string pronombre(std::string_view articulo);
+// The pronoun of a name with its stored article: the same, but for the
+// feminine nouns that begin with a stressed "a" and so take "un" and "el"
+// ("un hacha": la).
+std::string pronombre(std::string_view articulo, std::string_view nombre);
 std::string art_det(std::string_view articulo);
 std::string a_mas_art(std::string_view articulo);
 

@@ -80,9 +80,10 @@ inline constexpr u8 ARMERO_NADA = 0, ARMERO_ACUSADO = 1, ARMERO_PENSANDO = 2, AR
                     ARMERO_PROMETIDO = 4, ARMERO_OFRECE_5 = 5, ARMERO_ACEPTA_5 = 6, ARMERO_OFRECE_10 = 7,
                     ARMERO_ACEPTA_10 = 8;
 inline constexpr u8 ARMERO_OFRECE_MALLAS = 9, ARMERO_MALLAS_COGIDAS = 10;
-// Brannok's scar story; his invitation to a beer, answered.
+// Brannok's scar story; his invitation to a beer, drunk (and a "no" said
+// to him afterwards; a "no" before the drink leaves the invitation open).
 inline constexpr u8 CICATRIZ_OFRECIDA = 1, CICATRIZ_CONTADA = 3;
-inline constexpr u8 INVITACION_BEBIDA = 1, INVITACION_RECHAZADA = 2;
+inline constexpr u8 INVITACION_BEBIDA = 1, INVITACION_NO_TRAS_BEBER = 2;
 
 // Settings kept beside them.
 inline constexpr int VERSION = C2_VERSION, DILIGENTE = C2_DILIGENTE, NOTIFICATIVO = C2_NOTIFICATIVO,
@@ -92,7 +93,9 @@ inline constexpr int VERSION = C2_VERSION, DILIGENTE = C2_DILIGENTE, NOTIFICATIV
 // Marks kept in a field of a character who no longer needs it for himself.
 namespace marca {
 inline constexpr std::int32_t HABITACION_PAGADA = 100;  // the innkeeper's pmov: a room is paid for
-inline constexpr std::int32_t SEMILLA_VOLADA = 100;     // the second hooded being's pmov: the seed flew to 58
+// The second hooded being's pmov: the warrior tree killed both beings at
+// Jattan's north end, and took the seed with it (flown on to 58, or spent).
+inline constexpr std::int32_t RESCATE_POR_EL_ARBOL = 100;
 inline constexpr std::int32_t MENDIGO_REGISTRADO = 7;   // the beggar's pmov: his body has been searched
 // The first hooded being never wanders: his pmov remembers that the mayor
 // has already told the hero his story.

@@ -201,8 +201,8 @@ TEST_F(Despacho, RestingIsRefusedInAFight) {
     g.combate = 5;
     EXPECT_TRUE(contiene(tras("descansa"), "Ahora no puedes descansar, ¡estás en medio de una pelea!"));
     EXPECT_TRUE(contiene(tras("salvar partida"), "Acaba antes la pelea."));
-    // Going in is not refused by the fight: it gets its ordinary answer.
-    EXPECT_TRUE(contiene(tras("entra"), "No ves nada donde entrar."));
+    // Nor going in: a fight never spans two places.
+    EXPECT_TRUE(contiene(tras("entra"), "IMPOSIBLE. Ahora estás peleando."));
 }
 
 TEST_F(Despacho, ListeningHearsTheStomachAboutOnceInEighteen) {
@@ -418,6 +418,7 @@ TEST_F(Despacho, Quitar) {
     g.inventario[14] = EN_MOCHILA;  // daga
     g.inventario[13] = VESTIDO;     // escudo
     g.inventario[0] = 120;          // pedrusco, here
+    g.inventario[7] = 120;          // cuerda, here
     const std::vector<Caso> casos = {
         {"quita", {"Si quieres quitar algo, me tienes que decir ese algo y de dónde lo quieres quitar."}},
         {"quita la daga", {"¡No puedes quitar objetos que tengas en el inventario!"}},
@@ -425,6 +426,8 @@ TEST_F(Despacho, Quitar) {
         {"quita el pedrusco", {"Apartas eso de tu camino."}},
         {"quita el pedrusco del camino",
          {"Lo quitas de ahí, pero al no descubrir nada lo vuelves a dejar donde estaba."}},
+        {"quita la cuerda del camino",
+         {"La quitas de ahí, pero al no descubrir nada la vuelves a dejar donde estaba."}},
         {"quita la mesa", {"¿De dónde quieres quitar eso?"}},
         {"quita la mesa de ahi", {"Eso no te servirá de nada."}},
     };

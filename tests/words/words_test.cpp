@@ -65,6 +65,19 @@ TEST(ArticlesAndPronouns, AgreeWithTheStoredArticle) {
     }
 }
 
+TEST(ArticlesAndPronouns, AFeminineNounWithAStressedAKeepsItsPronoun) {
+    struct Caso {
+        const char* art;
+        const char* nombre;
+        const char* pron;
+    } casos[] = {
+        {"un", "hacha", "la"},          {"el", "agua", "la"},       {"un", "anillo", "lo"},
+        {"un", "hachazo", "lo"},        {"una", "daga", "la"},      {"las", "llaves del jarrón", "las"},
+        {"un", "arma de madera", "la"}, {"unos", "hachas", "los"},  {"", "hacha", "los"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(pronombre(c.art, c.nombre), c.pron) << c.art << " " << c.nombre;
+}
+
 TEST(Plural, VowelTakesSOtherwiseEs) {
     std::string a = "alrededor", b = "llave", c = "tribu";
     plural(a);
