@@ -1,8 +1,10 @@
 // The page around the game: the terminal (xterm.js), the keys handed to the
-// game, the log of its text for a screen reader, the saved games and
-// transcripts kept in the browser, and the start and the end of a run.
-// The game's side of it is src/platform/web_frontend.cpp (Module.pagina
-// below is what it calls).
+// game (typed anywhere on the page), the log of its text for a screen
+// reader, the saved games and transcripts kept in the browser, the panels
+// beside the screen, and the start and the end of a run.  The game's side
+// of it is src/platform/web_frontend.cpp (Module.pagina below is what it
+// calls); disposicion.js sizes the screen, botonera.js gives a phone the
+// keys it lacks and carga.js loads the game.
 'use strict';
 
 // The game's module (talvino.js, loaded after this) takes what is set here.
@@ -12,6 +14,8 @@ var Module = {};
   const $ = (id) => document.getElementById(id);
 
   // ---- the terminal --------------------------------------------------
+  // What a screen reader calls the terminal's input.
+  Terminal.strings.promptLabel = 'Órdenes para Talvino';
   const term = new Terminal({
     cols: 80,
     rows: 25,
@@ -21,12 +25,17 @@ var Module = {};
     cursorBlink: false,
     cursorStyle: 'underline',
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", "Courier New", monospace',
+    // disposicion.js fits it to the window.
     fontSize: 18,
     lineHeight: 1,
     customGlyphs: true,
     theme: { background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa', cursorAccent: '#000000' },
   });
   term.open($('terminal'));
+  // A phone's keyboard: its Return sends the line, and it neither corrects
+  // nor capitalises what is typed.
+  for (const [a, v] of [['enterkeyhint', 'send'], ['autocapitalize', 'off'], ['autocomplete', 'off'],
+    ['autocorrect', 'off'], ['spellcheck', 'false']]) term.textarea.setAttribute(a, v);
 
   // ---- what the game reads -------------------------------------------
   // Inputs wait here until the game takes them: "K" + Ctrl (1 or 0) + the
@@ -56,45 +65,133 @@ var Module = {};
     }
   }
 
+  // What a key pressed means: {entrada} for a key the game takes, {texto}
+  // for a letter (or a dead key that makes one) that the terminal types, or
+  // null for a key the game does not know, which is not typed, as at the
+  // terminal, or that belongs to the browser (Alt and Meta combinations,
+  // Ctrl-C with text selected to copy it, Ctrl-V to paste, Shift-Tab out).
+  function clasificar(ev) {
+    if (ev.metaKey) return null;
+    if (ev.altKey && !ev.ctrlKey) {
+      const letra = /^[a-z]$/i.test(ev.key) ? ev.key.toLowerCase()
+        : /^Key[A-Z]$/.test(ev.code) ? ev.code.slice(3).toLowerCase() : '';
+      return letra && nombres.has('Alt+' + letra) ? { entrada: 'K0Alt+' + letra } : null;
+    }
+    if (ev.ctrlKey && !ev.altKey) {
+      const k = ev.key.toLowerCase();
+      if (k === 'c' && term.hasSelection()) return null;
+      return nombres.has('Ctrl+' + k) ? { entrada: 'K1' + k } : null;
+    }
+    if (ev.key === 'Tab' && ev.shiftKey) return null;
+    if (nombres.has(ev.key)) return { entrada: 'K0' + ev.key };
+    // One character: AltGr's too (Ctrl and Alt together).
+    if ([...ev.key].length === 1 || ev.key === 'Dead') return { texto: true };
+    return null;
+  }
+
   term.attachCustomKeyEventHandler((ev) => {
     if (terminado) {
       if (ev.type === 'keydown' && ev.key === 'Enter') location.reload();
       return false;
     }
     if (ev.isComposing || ev.keyCode === 229) return true;
-    // Shift-Tab takes the focus out of the terminal; Alt and Meta
-    // combinations belong to the browser.
-    if ((ev.key === 'Tab' && ev.shiftKey) || ev.metaKey || (ev.altKey && !ev.ctrlKey)) return false;
-    const conCtrl = ev.ctrlKey && !ev.altKey;
-    if (conCtrl && ev.key.toLowerCase() === 'c' && term.hasSelection()) return false;  // copy
-    const nombre = conCtrl ? 'Ctrl+' + ev.key.toLowerCase() : ev.key;
-    if (!nombres.has(nombre)) return true;
-    ev.preventDefault();
-    if (ev.type === 'keydown') meter('K' + (conCtrl ? '1' + ev.key.toLowerCase() : '0' + ev.key));
+    const c = clasificar(ev);
+    if (c && c.texto) return true;
+    if (c) {
+      ev.preventDefault();
+      if (ev.type === 'keydown') meter(c.entrada);
+    }
     return false;
   });
-  term.onData(meterTexto);
+  // Whatever escape sequence the terminal still makes of a key is no text.
+  term.onData((d) => meterTexto(d.replace(/\x1b(\[[0-?]*[ -/]*[@-~]|O.)?/g, '')));
+
+  // A phone's Return, where its keyboard sends no key for it but a line
+  // break for the text.
+  term.textarea.addEventListener('beforeinput', (ev) => {
+    if (ev.inputType !== 'insertLineBreak' && ev.inputType !== 'insertParagraph') return;
+    ev.preventDefault();
+    if (!terminado) meter('K0Enter');
+    else location.reload();
+  });
+  $('terminal').addEventListener('click', () => term.focus());
+
+  // Keys typed anywhere on the page go to the game (and the focus with
+  // them), except in a text field, and except what works the page's own
+  // controls: Tab between them, Return and the space bar on a button, the
+  // arrows and the page keys in the log or the map.
+  const TECLAS_DE_DESPLAZAR = /^(Arrow|Page|Home$|End$)/;
+  function esCampoDeTexto(e) {
+    if (e.isContentEditable || e.tagName === 'TEXTAREA' || e.tagName === 'SELECT') return true;
+    return e.tagName === 'INPUT' &&
+      !['button', 'submit', 'reset', 'checkbox', 'radio', 'file', 'range', 'color', 'image'].includes(e.type);
+  }
+  document.addEventListener('keydown', (ev) => {
+    const e = ev.target;
+    if (ev.defaultPrevented || !(e instanceof Element) || term.element.contains(e) || esCampoDeTexto(e)) return;
+    if (ev.key === 'Tab') return;
+    if ((ev.key === 'Enter' || ev.key === ' ') && e.closest('button, summary, a[href], input, label, [role="button"]'))
+      return;
+    if (TECLAS_DE_DESPLAZAR.test(ev.key) && e.closest('#registro, .panel .cuerpo')) return;
+    if (terminado) {
+      if (ev.key === 'Enter') location.reload();
+      return;
+    }
+    const c = clasificar(ev);
+    if (!c) return;
+    ev.preventDefault();
+    if (c.entrada) meter(c.entrada);
+    else if (ev.key !== 'Dead') meterTexto(ev.key);
+    term.focus();
+  });
 
   // ---- the log and the status bar ------------------------------------
   const registro = $('registro');
   const MAXIMO_DE_LINEAS = 2000;
+  const PROMPT = 'TLV:>';
   let provisional = null;
+  // Whether the log stands at its end, as the player last left it: kept by
+  // its scroll events, so that a line added reads nothing of the layout.
+  // It is scrolled down once for all the lines of a turn, when the game
+  // waits again.
+  let alFinal = true;
+  let porBajar = false;
+  registro.addEventListener('scroll', () => {
+    alFinal = registro.scrollHeight - registro.scrollTop - registro.clientHeight < 8;
+  }, { passive: true });
+  function bajar() {
+    if (!porBajar) return;
+    porBajar = false;
+    if (alFinal) registro.scrollTop = registro.scrollHeight;
+  }
+  $('plegable-registro').addEventListener('toggle', () => { porBajar = true; bajar(); });
 
-  function alFinal() { return registro.scrollHeight - registro.scrollTop - registro.clientHeight < 8; }
+  // A line's text; the prompt is shown but not read out: a screen reader
+  // says what was typed after it, and what the game answers.
+  function rellenar(p, texto) {
+    if (!texto.startsWith(PROMPT)) {
+      p.textContent = texto;
+      return;
+    }
+    const s = document.createElement('span');
+    s.className = 'prompt';
+    s.setAttribute('aria-hidden', 'true');
+    s.textContent = PROMPT;
+    p.replaceChildren(s, texto.slice(PROMPT.length));
+  }
 
   function anadir(texto, clase) {
-    const abajo = alFinal();
     const p = document.createElement('p');
     if (texto === '') {
       p.className = 'blanco';
       p.setAttribute('aria-hidden', 'true');
     } else {
-      p.textContent = texto;
+      rellenar(p, texto);
       if (clase) p.className = clase;
     }
     registro.appendChild(p);
     while (registro.childElementCount > MAXIMO_DE_LINEAS) registro.firstElementChild.remove();
-    if (abajo) registro.scrollTop = registro.scrollHeight;
+    porBajar = true;
     return p;
   }
 
@@ -104,8 +201,13 @@ var Module = {};
     (t) => { provisional = anadir(t, 'provisional'); },
     (t) => {
       if (!provisional) { if (t !== '') anadir(t); return; }
+      const antes = provisional.textContent;
+      // What was typed after the prompt (or the answer after a question) is
+      // added to the line, so that only it is read out.
       if (t === '') provisional.remove();
-      else { provisional.textContent = t; provisional.className = ''; }
+      else if (t.startsWith(antes)) provisional.append(t.slice(antes.length));
+      else rellenar(provisional, t);
+      provisional.classList.remove('provisional');
       provisional = null;
     },
     // The bar's parts stand apart on the screen; here, one line.
@@ -126,6 +228,7 @@ var Module = {};
     // when negative): one timer, for the game's next due event, and none
     // at all while only a key can come.
     esperar(ms) {
+      bajar();
       esperas.push({ ms, desde: performance.now() });
       if (esperas.length > 500) esperas.splice(0, 250);
       return new Promise((resolver) => {
@@ -233,27 +336,75 @@ var Module = {};
 
   // ---- panels beside the terminal ------------------------------------
   // Other screens of the game (a map) can keep a panel here: a section
-  // with a heading, made the first time it is asked for.
+  // with a heading that folds away, made the first time it is asked for.
+  // Its text is kept in view around the cell `foco` ({col, fila}, from 0).
   function panel(nombre, opciones = {}) {
     const id = 'panel-' + nombre.replace(/[^a-z0-9_-]/gi, '_');
     let s = document.getElementById(id);
     if (!s) {
-      s = document.createElement('section');
+      s = document.createElement('details');
       s.id = id;
-      s.className = 'panel';
+      s.className = 'panel plegable';
+      s.open = true;
+      const resumen = document.createElement('summary');
       const h = document.createElement('h2');
       h.id = id + '-titulo';
+      resumen.appendChild(h);
       s.setAttribute('aria-labelledby', h.id);
       const cuerpo = document.createElement('div');
       cuerpo.className = 'cuerpo';
-      s.append(h, cuerpo);
+      cuerpo.tabIndex = 0;
+      cuerpo.setAttribute('role', 'region');
+      cuerpo.setAttribute('aria-labelledby', h.id);
+      s.append(resumen, cuerpo);
       $('paneles').appendChild(s);
+      s.addEventListener('toggle', () => enfocar(s));
+      recordarPlegado(s);
     }
     s.querySelector('h2').textContent = opciones.titulo || s.querySelector('h2').textContent || nombre;
     if (opciones.texto !== undefined) s.querySelector('.cuerpo').textContent = opciones.texto;
     if (opciones.oculto !== undefined) s.hidden = !!opciones.oculto;
+    if (opciones.foco) s.foco = opciones.foco;
+    enfocar(s);
     return s.querySelector('.cuerpo');
   }
+
+  // A panel folded stays folded on the next visit (where the browser keeps
+  // the page's settings).
+  function recordarPlegado(d) {
+    const clave = 'talvino.plegado.' + d.id;
+    try {
+      if (localStorage.getItem(clave) === '1') d.open = false;
+    } catch (e) { /* no storage: every panel starts open */ }
+    d.addEventListener('toggle', () => {
+      try { localStorage.setItem(clave, d.open ? '0' : '1'); } catch (e) { /* not kept */ }
+    });
+  }
+  document.querySelectorAll('details.plegable').forEach(recordarPlegado);
+
+  // The width of a letter in a font, measured once (off the page's layout).
+  const anchos = new Map();
+  function anchoDeLetra(fuente) {
+    if (!anchos.has(fuente)) {
+      const ctx = document.createElement('canvas').getContext('2d');
+      ctx.font = fuente;
+      anchos.set(fuente, ctx.measureText('─'.repeat(20)).width / 20);
+    }
+    return anchos.get(fuente);
+  }
+
+  // Scrolls a panel's text so that its focus stands in the middle.
+  function enfocar(s) {
+    const f = s.foco;
+    const cuerpo = s.querySelector('.cuerpo');
+    if (!f || f.col < 0 || f.fila < 0 || !s.open || s.hidden) return;
+    const e = getComputedStyle(cuerpo);
+    const ancho = anchoDeLetra(`${e.fontSize} ${e.fontFamily}`);
+    const alto = parseFloat(e.lineHeight);
+    cuerpo.scrollLeft = parseFloat(e.paddingLeft) + (f.col + 0.5) * ancho - cuerpo.clientWidth / 2;
+    cuerpo.scrollTop = parseFloat(e.paddingTop) + (f.fila + 0.5) * alto - cuerpo.clientHeight / 2;
+  }
+  window.addEventListener('resize', () => document.querySelectorAll('#paneles .panel').forEach(enfocar));
 
   // ---- the start and the end -----------------------------------------
   // The command line of the run, from ?opciones= in the address: the
@@ -304,11 +455,11 @@ var Module = {};
   }
   $('otra-vez').addEventListener('click', () => location.reload());
 
+  // carga.js fetches the game and starts it; once loaded, it runs here.
   Module.noInitialRun = true;
   Module.onRuntimeInitialized = arrancar;
   Module.print = (t) => console.log(t);
   Module.printErr = (t) => console.warn(t);
-  Module.onAbort = (what) => { estadoPagina.textContent = 'Talvino se ha detenido: ' + what; };
 
   // What a test (or a curious player) can ask of the page.
   window.talvino = {
@@ -329,5 +480,10 @@ var Module = {};
     ficheros: () => almacen.ficheros(),
     estado: null,
     panel,
+    // For the page's other scripts: the terminal, a key pressed by name (as
+    // the game names it) and whether the game takes it.
+    terminal: term,
+    pulsar: (nombre) => meter('K0' + nombre),
+    conoce: (nombre) => nombres.has(nombre),
   };
 })();
