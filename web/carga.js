@@ -46,7 +46,13 @@
     const trozos = [];
     let n = 0;
     for (;;) {
-      const { done, value } = await lector.read();
+      let trozo;
+      try {
+        trozo = await lector.read();
+      } catch (e) {
+        throw { corta: true };
+      }
+      const { done, value } = trozo;
       if (done) break;
       trozos.push(value);
       n += value.length;

@@ -484,6 +484,8 @@ var Module = {};
     // the game names it) and whether the game takes it.
     terminal: term,
     pulsar: (nombre) => meter('K0' + nombre),
+    // Text typed, as the keyboard types it (for the benchmark).
+    teclear: (texto) => meterTexto(texto),
     conoce: (nombre) => nombres.has(nombre),
   };
 })();
