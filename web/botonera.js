@@ -1,13 +1,13 @@
 // The keys a phone lacks, as a row of buttons under the game's screen.
 // Each is one line of the table below: what the button shows (and the key's
-// name above it, for a function key), what a screen reader calls it, and
-// the key as the game names it.  The row is there where the pointer is a
+// name above it, for a function key), what a screen reader calls it where
+// the button shows a sign, and the key as the game names it.  The row is there where the pointer is a
 // finger; a button keeps the focus (and the phone's keyboard) where it was.
 'use strict';
 
 (function () {
   const TECLAS = [
-    { etiqueta: 'Esc', nombre: 'Escape: borra la línea', tecla: 'Escape' },
+    { etiqueta: 'Esc', nombre: 'Esc: borra la línea', tecla: 'Escape' },
     { etiqueta: '←', nombre: 'Izquierda', tecla: 'ArrowLeft' },
     { etiqueta: '→', nombre: 'Derecha', tecla: 'ArrowRight' },
     { etiqueta: '↑', nombre: 'Arriba: la orden anterior', tecla: 'ArrowUp' },
@@ -35,8 +35,7 @@
       const f = document.createElement('span');
       f.className = 'f';
       f.textContent = t.f;
-      b.append(f, t.etiqueta);
-      b.setAttribute('aria-label', `${t.f}: ${t.etiqueta}`);
+      b.append(f, ' ', t.etiqueta);
     } else {
       b.textContent = t.etiqueta;
       b.setAttribute('aria-label', t.nombre);

@@ -29,6 +29,9 @@ var Module = {};
     fontSize: 18,
     lineHeight: 1,
     customGlyphs: true,
+    // Text the PC's colours leave hard to read (white on light grey, dark
+    // blue on black) is drawn lighter or darker until it reads at 4.5:1.
+    minimumContrastRatio: 4.5,
     theme: { background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa', cursorAccent: '#000000' },
   });
   term.open($('terminal'));
@@ -147,24 +150,32 @@ var Module = {};
 
   // ---- the log and the status bar ------------------------------------
   const registro = $('registro');
+  // The lines stand in blocks of a hundred, each laid out on its own: a line
+  // added or dropped lays out its block and not the whole log.
   const MAXIMO_DE_LINEAS = 2000;
+  const LINEAS_POR_BLOQUE = 100;
+  let lineas = 0;
   const PROMPT = 'TLV:>';
   let provisional = null;
   // Whether the log stands at its end, as the player last left it: kept by
   // its scroll events, so that a line added reads nothing of the layout.
-  // It is scrolled down once for all the lines of a turn, when the game
-  // waits again.
+  // It is scrolled down once for all the lines added in one go (a turn's:
+  // the game hands the browser its thread back when it waits again).
   let alFinal = true;
   let porBajar = false;
   registro.addEventListener('scroll', () => {
     alFinal = registro.scrollHeight - registro.scrollTop - registro.clientHeight < 8;
   }, { passive: true });
   function bajar() {
-    if (!porBajar) return;
     porBajar = false;
     if (alFinal) registro.scrollTop = registro.scrollHeight;
   }
-  $('plegable-registro').addEventListener('toggle', () => { porBajar = true; bajar(); });
+  function pedirBajar() {
+    if (porBajar) return;
+    porBajar = true;
+    queueMicrotask(bajar);
+  }
+  $('plegable-registro').addEventListener('toggle', pedirBajar);
 
   // A line's text; the prompt is shown but not read out: a screen reader
   // says what was typed after it, and what the game answers.
@@ -189,10 +200,24 @@ var Module = {};
       rellenar(p, texto);
       if (clase) p.className = clase;
     }
-    registro.appendChild(p);
-    while (registro.childElementCount > MAXIMO_DE_LINEAS) registro.firstElementChild.remove();
-    porBajar = true;
+    let b = registro.lastElementChild;
+    if (!b || b.childElementCount >= LINEAS_POR_BLOQUE) {
+      b = document.createElement('div');
+      b.className = 'bloque';
+      registro.appendChild(b);
+    }
+    b.appendChild(p);
+    ++lineas;
+    while (lineas > MAXIMO_DE_LINEAS) quitar(registro.firstElementChild.firstElementChild);
+    pedirBajar();
     return p;
+  }
+
+  function quitar(p) {
+    const b = p.parentElement;
+    p.remove();
+    --lineas;
+    if (!b.firstElementChild) b.remove();
   }
 
   // The notices of src/platform/web_log.hpp, in the order of its enum.
@@ -204,11 +229,12 @@ var Module = {};
       const antes = provisional.textContent;
       // What was typed after the prompt (or the answer after a question) is
       // added to the line, so that only it is read out.
-      if (t === '') provisional.remove();
+      if (t === '') quitar(provisional);
       else if (t.startsWith(antes)) provisional.append(t.slice(antes.length));
       else rellenar(provisional, t);
       provisional.classList.remove('provisional');
       provisional = null;
+      pedirBajar();
     },
     // The bar's parts stand apart on the screen; here, one line.
     (t) => { $('barra').textContent = t.replace(/\s{2,}/g, ' · '); },
@@ -228,7 +254,6 @@ var Module = {};
     // when negative): one timer, for the game's next due event, and none
     // at all while only a key can come.
     esperar(ms) {
-      bajar();
       esperas.push({ ms, desde: performance.now() });
       if (esperas.length > 500) esperas.splice(0, 250);
       return new Promise((resolver) => {
@@ -470,7 +495,7 @@ var Module = {};
     },
     pantalla: () => Array.from({ length: 25 }, (_, i) => window.talvino.fila(i + 1)),
     barra: () => $('barra').textContent,
-    registro: () => Array.from(registro.children, (p) => p.textContent),
+    registro: () => Array.from(registro.querySelectorAll('p'), (p) => p.textContent),
     // The waits the game asked for, and when.
     esperas,
     // The game is waiting for a key (or its next due event) with nothing

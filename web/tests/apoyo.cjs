@@ -106,14 +106,25 @@ class Pagina {
   }
 
   // Types a command and waits for the next prompt; the log's lines from
-  // the command's echo on.
+  // the command's echo on (the line the prompt stood on is marked, since a
+  // full log no longer grows).
   async orden(texto) {
-    const antes = (await this.registro()).length;
+    await this.eval(() => {
+      const u = document.querySelector('#registro .bloque:last-child p:last-child');
+      if (u) u.dataset.orden = '1';
+    });
     await this.page.keyboard.type(texto);
     await this.page.keyboard.press('Enter');
-    await this.page.waitForFunction((n) => talvino.registro().length > n && talvino.fila(25).startsWith('TLV:>') &&
-      talvino.esperando(), { timeout: 15000, polling: 50 }, antes + 1);
-    return (await this.registro()).slice(antes);
+    await this.page.waitForFunction(() => {
+      const u = document.querySelector('#registro .bloque:last-child p:last-child');
+      return u && !u.dataset.orden && talvino.fila(25).startsWith('TLV:>') && talvino.esperando();
+    }, { timeout: 15000, polling: 50 });
+    return this.eval(() => {
+      const lineas = Array.from(document.querySelectorAll('#registro p'));
+      const i = lineas.findIndex((e) => e.dataset.orden);
+      lineas.forEach((e) => delete e.dataset.orden);
+      return lineas.slice(Math.max(i, 0)).map((e) => e.textContent);
+    });
   }
 
   async tecla(nombre, veces = 1) {
