@@ -68,6 +68,4 @@
   // The font's own measures once it is there.
   if (document.fonts) document.fonts.ready.then(pedir);
   ajustar();
-
-  window.talvino.ajustarPantalla = ajustar;
 })();
