@@ -82,7 +82,8 @@ var Module = {};
     }
     if (ev.ctrlKey && !ev.altKey) {
       const k = ev.key.toLowerCase();
-      if (k === 'c' && term.hasSelection()) return null;
+      // Ctrl-C copies what is selected, on the screen or on the page.
+      if (k === 'c' && (term.hasSelection() || !getSelection().isCollapsed)) return null;
       return nombres.has('Ctrl+' + k) ? { entrada: 'K1' + k } : null;
     }
     if (ev.key === 'Tab' && ev.shiftKey) return null;

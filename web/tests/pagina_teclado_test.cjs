@@ -8,7 +8,8 @@
 //                      key closes it, the half-typed line kept
 // foco                 keys typed with the focus elsewhere on the page go to
 //                      the game (and the focus with them); a text field, a
-//                      button's Return and the log's arrows keep theirs
+//                      button's Return, the log's arrows and Ctrl-C on text
+//                      selected keep theirs
 'use strict';
 
 const assert = require('assert');
@@ -91,6 +92,24 @@ casos.foco = async ({ browser, servir }) => {
   assert.strictEqual(await p.fila(25), 'TLV:>s');
   assert.ok(await enElJuego());
   await p.tecla('Escape');
+
+  // Ctrl-C with text of the log selected copies it, and asks nothing,
+  // wherever the focus is.
+  await p.eval(() => {
+    const r = document.createRange();
+    r.selectNodeContents(document.querySelector('#registro p'));
+    getSelection().removeAllRanges();
+    getSelection().addRange(r);
+  });
+  for (const donde of ['#registro', '#plegable-registro > summary']) {
+    await p.page.focus(donde);
+    await k.down('Control');
+    await k.press('c');
+    await k.up('Control');
+    await p.esperando();
+    assert.strictEqual(await p.fila(25), 'TLV:>', `Ctrl-C on text selected reached the game (focus on ${donde})`);
+  }
+  await p.eval(() => getSelection().removeAllRanges());
 
   // Return on a panel's heading folds it, and nothing reaches the game.
   await p.page.focus('#plegable-registro > summary');
