@@ -6,6 +6,9 @@
 'use strict';
 
 (function () {
+  // Nothing to do where the page itself did not come whole (index.html
+  // says so).
+  if (!window.talvino) return;
   const TECLAS = [
     { etiqueta: 'Esc', nombre: 'Esc: borra la línea', tecla: 'Escape' },
     { etiqueta: '←', nombre: 'Izquierda', tecla: 'ArrowLeft' },

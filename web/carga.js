@@ -7,6 +7,9 @@
 'use strict';
 
 (function () {
+  // Nothing to do where the page itself did not come whole (index.html
+  // says so).
+  if (!window.talvino) return;
   const $ = (id) => document.getElementById(id);
   const estado = $('estado-pagina');
   const progreso = $('progreso');

@@ -7,6 +7,9 @@
 'use strict';
 
 (function () {
+  // Nothing to do where the page itself did not come whole (index.html
+  // says so).
+  if (!window.talvino) return;
   const term = window.talvino.terminal;
   const caja = document.getElementById('terminal');
   const juego = document.getElementById('juego');

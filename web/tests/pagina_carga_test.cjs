@@ -6,7 +6,8 @@
 //               which keeps to its folder
 // fallo         a download that fails (an error from the server, a link cut
 //               off halfway) is told in Spanish with a button to try again,
-//               and trying again plays
+//               and trying again plays; a script of the page that fails is
+//               told too
 // fichero       the page opened as a file says it needs a web server
 // sin_conexion  once visited, the page plays with the server gone (its
 //               service worker), its options in the address too; the
@@ -138,6 +139,17 @@ casos.fallo = async ({ browser, servir }) => {
   await p.esperarPrompt();
   assert.ok(await p.eval(() => document.getElementById('reintentar').hidden));
   contiene(await p.orden('n'), 'Te encuentras en una bifurcación del camino');
+
+  // A script of the page that does not come.
+  const sinTerminal = await servir((pet, res) => {
+    if (new URL(pet.url, 'http://x').pathname !== '/xterm.js') return false;
+    res.writeHead(503);
+    res.end();
+    return true;
+  });
+  const q = await Pagina.abrir(browser, sinTerminal, { esperar: false });
+  await q.page.waitForFunction(() => /^No se ha podido descargar la página\./.test(
+    document.getElementById('estado-pagina').textContent), { timeout: 10000 });
 };
 
 casos.fichero = async ({ browser, sitio }) => {
