@@ -1,7 +1,8 @@
 // The keys a phone lacks, as a row of buttons under the game's screen.
 // Each is one line of the table below: what the button shows (and the key's
 // name above it, for a function key), what a screen reader calls it where
-// the button shows a sign, and the key as the game names it.  The row is there where the pointer is a
+// the button shows a sign, and the key as the game names it (or the text
+// it types).  The row is there where the pointer is a
 // finger; a button keeps the focus (and the phone's keyboard) where it was.
 'use strict';
 
@@ -16,6 +17,7 @@
     { etiqueta: '↑', nombre: 'Arriba: la orden anterior', tecla: 'ArrowUp' },
     { etiqueta: '↓', nombre: 'Abajo: la orden siguiente', tecla: 'ArrowDown' },
     { etiqueta: '⏎', nombre: 'Intro', tecla: 'Enter' },
+    { etiqueta: 'Espacio', texto: ' ' },
     { f: 'F1', etiqueta: 'Examina', tecla: 'F1' },
     { f: 'F2', etiqueta: 'Coge', tecla: 'F2' },
     { f: 'F3', etiqueta: 'Deja', tecla: 'F3' },
@@ -33,7 +35,8 @@
   for (const t of TECLAS) {
     const b = document.createElement('button');
     b.type = 'button';
-    b.dataset.tecla = t.tecla;
+    if (t.tecla) b.dataset.tecla = t.tecla;
+    else b.dataset.texto = t.texto;
     if (t.f) {
       const f = document.createElement('span');
       f.className = 'f';
@@ -41,7 +44,7 @@
       b.append(f, ' ', t.etiqueta);
     } else {
       b.textContent = t.etiqueta;
-      b.setAttribute('aria-label', t.nombre);
+      if (t.nombre) b.setAttribute('aria-label', t.nombre);
     }
     fila.appendChild(b);
   }
@@ -50,7 +53,9 @@
   fila.addEventListener('mousedown', (ev) => { if (ev.target.closest('button')) ev.preventDefault(); });
   fila.addEventListener('click', (ev) => {
     const b = ev.target.closest('button');
-    if (b && window.talvino.conoce(b.dataset.tecla)) window.talvino.pulsar(b.dataset.tecla);
+    if (!b) return;
+    if (b.dataset.texto) window.talvino.teclear(b.dataset.texto);
+    else if (window.talvino.conoce(b.dataset.tecla)) window.talvino.pulsar(b.dataset.tecla);
   });
 
   const dedo = matchMedia('(pointer: coarse)');

@@ -510,7 +510,7 @@ var Module = {};
     // the game names it) and whether the game takes it.
     terminal: term,
     pulsar: (nombre) => meter('K0' + nombre),
-    // Text typed, as the keyboard types it (for the benchmark).
+    // Text typed, as the keyboard types it.
     teclear: (texto) => meterTexto(texto),
     conoce: (nombre) => nombres.has(nombre),
   };

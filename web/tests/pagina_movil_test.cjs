@@ -3,9 +3,9 @@
 //
 // movil      a phone (375 x 667, touch): the 80 x 25 screen fills the width
 //            and nothing pans sideways; the phone keyboard's Return sends
-//            the line; the row of keys under the screen (the history, the
-//            function keys, the map) works and leaves the focus where it
-//            was; a screenshot is kept
+//            the line; the row of keys under the screen (the space bar for
+//            the title, the history, the function keys, the map) works and
+//            leaves the focus where it was; a screenshot is kept
 // tableta    the same on a tablet (768 x 1024, touch)
 // pantallas  a desktop (1280 x 720): the screen and the panels beside it
 //            above the fold; a large one (1920 x 1080): the screen large,
@@ -52,10 +52,10 @@ async function tactil(p, nombre, artefactos) {
   assert.ok(m.botonera, 'no row of keys on a touch screen');
   const botones = await p.eval(() => Array.from(document.querySelectorAll('#botonera button'), (b) => {
     const r = b.getBoundingClientRect();
-    return { tecla: b.dataset.tecla, nombre: b.getAttribute('aria-label'), ancho: r.width, alto: r.height };
+    return { tecla: b.dataset.tecla || b.dataset.texto, ancho: r.width, alto: r.height };
   }));
   const teclas = botones.map((b) => b.tecla);
-  for (const t of ['Escape', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'F1', 'F5', 'F10', 'F12'])
+  for (const t of ['Escape', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Enter', ' ', 'F1', 'F5', 'F10', 'F12'])
     assert.ok(teclas.includes(t), `no ${t} among the keys`);
   for (const b of botones) assert.ok(b.ancho >= 40 && b.alto >= 40, `the ${b.tecla} key is ${b.ancho} x ${b.alto}`);
   assert.ok(m.botonera.x >= 0 && m.botonera.x + m.botonera.ancho <= m.ventana.ancho);
@@ -113,7 +113,17 @@ async function tactil(p, nombre, artefactos) {
 const casos = {};
 
 casos.movil = async ({ browser, servir, artefactos }) => {
-  const p = await Pagina.abrir(browser, await servir(), { opciones: '/P --seed=1', ventana: 'movil' });
+  const base = await servir();
+  // The title and the story's first page, passed with the row's keys.
+  let p = await Pagina.abrir(browser, base, { opciones: '--seed=1', ventana: 'movil' });
+  await p.esperarTexto('Pulsa ESPACIO para empezar');
+  await p.page.tap('#botonera button[data-texto=" "]');
+  await p.esperarTexto('Sator, Crónicas de Ella.');
+  await p.page.tap('#botonera button[data-texto=" "]');
+  await p.esperarPrompt();
+  await p.page.close();
+
+  p = await Pagina.abrir(browser, base, { opciones: '/P --seed=1', ventana: 'movil' });
   await tactil(p, 'movil', artefactos);
 };
 
