@@ -41,7 +41,7 @@ for (const n of ficheros().concat('carga.json')) h.update(n + '\0').update(fs.re
 const version = h.digest('hex').slice(0, 16);
 const sw = fs.readFileSync(plantilla, 'utf8')
   .replace('@VERSION@', version)
-  .replace('@FICHEROS@', JSON.stringify(guardados));
+  .replace('/* @FICHEROS@ */ []', JSON.stringify(guardados));
 escribirSiCambia('sw.js', sw);
 
 // The compressed copies, made again only for a file that changed.

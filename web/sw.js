@@ -7,7 +7,7 @@
 'use strict';
 
 const VERSION = '@VERSION@';
-const FICHEROS = @FICHEROS@;
+const FICHEROS = /* @FICHEROS@ */ [];
 const CACHE = 'talvino-' + VERSION;
 
 self.addEventListener('install', (ev) => {

@@ -20,7 +20,7 @@ const assert = require('assert');
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
-const { Pagina, contiene, correr, pausa } = require('./apoyo.cjs');
+const { Pagina, contiene, correr } = require('./apoyo.cjs');
 
 const esWasm = (pet) => new URL(pet.url, 'http://x').pathname === '/talvino.wasm';
 

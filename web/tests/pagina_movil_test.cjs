@@ -16,7 +16,7 @@
 'use strict';
 
 const assert = require('assert');
-const { Pagina, contiene, correr } = require('./apoyo.cjs');
+const { Pagina, correr } = require('./apoyo.cjs');
 
 // Where the screen and the page stand, in CSS pixels.
 function medidas(p) {
