@@ -1,8 +1,10 @@
 // The page around the game: the terminal (xterm.js), the keys handed to the
-// game, the log of its text for a screen reader, the saved games and
-// transcripts kept in the browser, and the start and the end of a run.
-// The game's side of it is src/platform/web_frontend.cpp (Module.pagina
-// below is what it calls).
+// game (typed anywhere on the page), the log of its text for a screen
+// reader, the saved games and transcripts kept in the browser, the panels
+// beside the screen, and the start and the end of a run.  The game's side
+// of it is src/platform/web_frontend.cpp (Module.pagina below is what it
+// calls); disposicion.js sizes the screen, botonera.js gives a phone the
+// keys it lacks and carga.js loads the game.
 'use strict';
 
 // The game's module (talvino.js, loaded after this) takes what is set here.
@@ -12,6 +14,8 @@ var Module = {};
   const $ = (id) => document.getElementById(id);
 
   // ---- the terminal --------------------------------------------------
+  // What a screen reader calls the terminal's input.
+  Terminal.strings.promptLabel = 'Órdenes para Talvino';
   const term = new Terminal({
     cols: 80,
     rows: 25,
@@ -21,12 +25,20 @@ var Module = {};
     cursorBlink: false,
     cursorStyle: 'underline',
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", "Courier New", monospace',
+    // disposicion.js fits it to the window.
     fontSize: 18,
     lineHeight: 1,
     customGlyphs: true,
+    // Text the PC's colours leave hard to read (white on light grey, dark
+    // blue on black) is drawn lighter or darker until it reads at 4.5:1.
+    minimumContrastRatio: 4.5,
     theme: { background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa', cursorAccent: '#000000' },
   });
   term.open($('terminal'));
+  // A phone's keyboard: its Return sends the line, and it neither corrects
+  // nor capitalises what is typed.
+  for (const [a, v] of [['enterkeyhint', 'send'], ['autocapitalize', 'off'], ['autocomplete', 'off'],
+    ['autocorrect', 'off'], ['spellcheck', 'false']]) term.textarea.setAttribute(a, v);
 
   // ---- what the game reads -------------------------------------------
   // Inputs wait here until the game takes them: "K" + Ctrl (1 or 0) + the
@@ -56,46 +68,157 @@ var Module = {};
     }
   }
 
+  // What a key pressed means: {entrada} for a key the game takes, {texto}
+  // for a letter (or a dead key that makes one) that the terminal types, or
+  // null for a key the game does not know, which is not typed, as at the
+  // terminal, or that belongs to the browser (Alt and Meta combinations,
+  // Ctrl-C with text selected to copy it, Ctrl-V to paste, Shift-Tab out).
+  function clasificar(ev) {
+    if (ev.metaKey) return null;
+    if (ev.altKey && !ev.ctrlKey) {
+      const letra = /^[a-z]$/i.test(ev.key) ? ev.key.toLowerCase()
+        : /^Key[A-Z]$/.test(ev.code) ? ev.code.slice(3).toLowerCase() : '';
+      return letra && nombres.has('Alt+' + letra) ? { entrada: 'K0Alt+' + letra } : null;
+    }
+    if (ev.ctrlKey && !ev.altKey) {
+      const k = ev.key.toLowerCase();
+      // Ctrl-C copies what is selected, on the screen or on the page.
+      if (k === 'c' && (term.hasSelection() || !getSelection().isCollapsed)) return null;
+      return nombres.has('Ctrl+' + k) ? { entrada: 'K1' + k } : null;
+    }
+    if (ev.key === 'Tab' && ev.shiftKey) return null;
+    if (nombres.has(ev.key)) return { entrada: 'K0' + ev.key };
+    // One character: AltGr's too (Ctrl and Alt together).
+    if ([...ev.key].length === 1 || ev.key === 'Dead') return { texto: true };
+    return null;
+  }
+
   term.attachCustomKeyEventHandler((ev) => {
     if (terminado) {
       if (ev.type === 'keydown' && ev.key === 'Enter') location.reload();
       return false;
     }
     if (ev.isComposing || ev.keyCode === 229) return true;
-    // Shift-Tab takes the focus out of the terminal; Alt and Meta
-    // combinations belong to the browser.
-    if ((ev.key === 'Tab' && ev.shiftKey) || ev.metaKey || (ev.altKey && !ev.ctrlKey)) return false;
-    const conCtrl = ev.ctrlKey && !ev.altKey;
-    if (conCtrl && ev.key.toLowerCase() === 'c' && term.hasSelection()) return false;  // copy
-    const nombre = conCtrl ? 'Ctrl+' + ev.key.toLowerCase() : ev.key;
-    if (!nombres.has(nombre)) return true;
-    ev.preventDefault();
-    if (ev.type === 'keydown') meter('K' + (conCtrl ? '1' + ev.key.toLowerCase() : '0' + ev.key));
+    const c = clasificar(ev);
+    if (c && c.texto) return true;
+    if (c) {
+      ev.preventDefault();
+      if (ev.type === 'keydown') meter(c.entrada);
+    }
     return false;
   });
-  term.onData(meterTexto);
+  // Whatever escape sequence the terminal still makes of a key is no text.
+  term.onData((d) => meterTexto(d.replace(/\x1b(\[[0-?]*[ -/]*[@-~]|O.)?/g, '')));
+
+  // A phone's Return, where its keyboard sends no key for it but a line
+  // break for the text.
+  term.textarea.addEventListener('beforeinput', (ev) => {
+    if (ev.inputType !== 'insertLineBreak' && ev.inputType !== 'insertParagraph') return;
+    ev.preventDefault();
+    if (!terminado) meter('K0Enter');
+    else location.reload();
+  });
+  $('terminal').addEventListener('click', () => term.focus());
+
+  // Keys typed anywhere on the page go to the game (and the focus with
+  // them), except in a text field, and except what works the page's own
+  // controls: Tab between them, Return and the space bar on a button, the
+  // arrows and the page keys in the log or the map.
+  const TECLAS_DE_DESPLAZAR = /^(Arrow|Page|Home$|End$)/;
+  function esCampoDeTexto(e) {
+    if (e.isContentEditable || e.tagName === 'TEXTAREA' || e.tagName === 'SELECT') return true;
+    return e.tagName === 'INPUT' &&
+      !['button', 'submit', 'reset', 'checkbox', 'radio', 'file', 'range', 'color', 'image'].includes(e.type);
+  }
+  document.addEventListener('keydown', (ev) => {
+    const e = ev.target;
+    if (ev.defaultPrevented || !(e instanceof Element) || term.element.contains(e) || esCampoDeTexto(e)) return;
+    if (ev.key === 'Tab') return;
+    if ((ev.key === 'Enter' || ev.key === ' ') && e.closest('button, summary, a[href], input, label, [role="button"]'))
+      return;
+    if (TECLAS_DE_DESPLAZAR.test(ev.key) && e.closest('#registro, .panel .cuerpo')) return;
+    if (terminado) {
+      if (ev.key === 'Enter') location.reload();
+      return;
+    }
+    const c = clasificar(ev);
+    if (!c) return;
+    ev.preventDefault();
+    if (c.entrada) meter(c.entrada);
+    else if (ev.key !== 'Dead') meterTexto(ev.key);
+    term.focus();
+  });
 
   // ---- the log and the status bar ------------------------------------
   const registro = $('registro');
+  // The lines stand in blocks of a hundred, each laid out on its own: a line
+  // added or dropped lays out its block and not the whole log.
   const MAXIMO_DE_LINEAS = 2000;
+  const LINEAS_POR_BLOQUE = 100;
+  let lineas = 0;
+  const PROMPT = 'TLV:>';
   let provisional = null;
+  // Whether the log stands at its end, as the player last left it: kept by
+  // its scroll events, so that a line added reads nothing of the layout.
+  // It is scrolled down once for all the lines added in one go (a turn's:
+  // the game hands the browser its thread back when it waits again).
+  let alFinal = true;
+  let porBajar = false;
+  registro.addEventListener('scroll', () => {
+    alFinal = registro.scrollHeight - registro.scrollTop - registro.clientHeight < 8;
+  }, { passive: true });
+  function bajar() {
+    porBajar = false;
+    if (alFinal) registro.scrollTop = registro.scrollHeight;
+  }
+  function pedirBajar() {
+    if (porBajar) return;
+    porBajar = true;
+    queueMicrotask(bajar);
+  }
+  $('plegable-registro').addEventListener('toggle', pedirBajar);
 
-  function alFinal() { return registro.scrollHeight - registro.scrollTop - registro.clientHeight < 8; }
+  // A line's text; the prompt is shown but not read out: a screen reader
+  // says what was typed after it, and what the game answers.
+  function rellenar(p, texto) {
+    if (!texto.startsWith(PROMPT)) {
+      p.textContent = texto;
+      return;
+    }
+    const s = document.createElement('span');
+    s.className = 'prompt';
+    s.setAttribute('aria-hidden', 'true');
+    s.textContent = PROMPT;
+    p.replaceChildren(s, texto.slice(PROMPT.length));
+  }
 
   function anadir(texto, clase) {
-    const abajo = alFinal();
     const p = document.createElement('p');
     if (texto === '') {
       p.className = 'blanco';
       p.setAttribute('aria-hidden', 'true');
     } else {
-      p.textContent = texto;
+      rellenar(p, texto);
       if (clase) p.className = clase;
     }
-    registro.appendChild(p);
-    while (registro.childElementCount > MAXIMO_DE_LINEAS) registro.firstElementChild.remove();
-    if (abajo) registro.scrollTop = registro.scrollHeight;
+    let b = registro.lastElementChild;
+    if (!b || b.childElementCount >= LINEAS_POR_BLOQUE) {
+      b = document.createElement('div');
+      b.className = 'bloque';
+      registro.appendChild(b);
+    }
+    b.appendChild(p);
+    ++lineas;
+    while (lineas > MAXIMO_DE_LINEAS) quitar(registro.firstElementChild.firstElementChild);
+    pedirBajar();
     return p;
+  }
+
+  function quitar(p) {
+    const b = p.parentElement;
+    p.remove();
+    --lineas;
+    if (!b.firstElementChild) b.remove();
   }
 
   // The notices of src/platform/web_log.hpp, in the order of its enum.
@@ -104,9 +227,15 @@ var Module = {};
     (t) => { provisional = anadir(t, 'provisional'); },
     (t) => {
       if (!provisional) { if (t !== '') anadir(t); return; }
-      if (t === '') provisional.remove();
-      else { provisional.textContent = t; provisional.className = ''; }
+      const antes = provisional.textContent;
+      // What was typed after the prompt (or the answer after a question) is
+      // added to the line, so that only it is read out.
+      if (t === '') quitar(provisional);
+      else if (t.startsWith(antes)) provisional.append(t.slice(antes.length));
+      else rellenar(provisional, t);
+      provisional.classList.remove('provisional');
       provisional = null;
+      pedirBajar();
     },
     // The bar's parts stand apart on the screen; here, one line.
     (t) => { $('barra').textContent = t.replace(/\s{2,}/g, ' · '); },
@@ -464,27 +593,75 @@ var Module = {};
 
   // ---- panels beside the terminal ------------------------------------
   // Other screens of the game (a map) can keep a panel here: a section
-  // with a heading, made the first time it is asked for.
+  // with a heading that folds away, made the first time it is asked for.
+  // Its text is kept in view around the cell `foco` ({col, fila}, from 0).
   function panel(nombre, opciones = {}) {
     const id = 'panel-' + nombre.replace(/[^a-z0-9_-]/gi, '_');
     let s = document.getElementById(id);
     if (!s) {
-      s = document.createElement('section');
+      s = document.createElement('details');
       s.id = id;
-      s.className = 'panel';
+      s.className = 'panel plegable';
+      s.open = true;
+      const resumen = document.createElement('summary');
       const h = document.createElement('h2');
       h.id = id + '-titulo';
+      resumen.appendChild(h);
       s.setAttribute('aria-labelledby', h.id);
       const cuerpo = document.createElement('div');
       cuerpo.className = 'cuerpo';
-      s.append(h, cuerpo);
+      cuerpo.tabIndex = 0;
+      cuerpo.setAttribute('role', 'region');
+      cuerpo.setAttribute('aria-labelledby', h.id);
+      s.append(resumen, cuerpo);
       $('paneles').appendChild(s);
+      s.addEventListener('toggle', () => enfocar(s));
+      recordarPlegado(s);
     }
     s.querySelector('h2').textContent = opciones.titulo || s.querySelector('h2').textContent || nombre;
     if (opciones.texto !== undefined) s.querySelector('.cuerpo').textContent = opciones.texto;
     if (opciones.oculto !== undefined) s.hidden = !!opciones.oculto;
+    if (opciones.foco) s.foco = opciones.foco;
+    enfocar(s);
     return s.querySelector('.cuerpo');
   }
+
+  // A panel folded stays folded on the next visit (where the browser keeps
+  // the page's settings).
+  function recordarPlegado(d) {
+    const clave = 'talvino.plegado.' + d.id;
+    try {
+      if (localStorage.getItem(clave) === '1') d.open = false;
+    } catch (e) { /* no storage: every panel starts open */ }
+    d.addEventListener('toggle', () => {
+      try { localStorage.setItem(clave, d.open ? '0' : '1'); } catch (e) { /* not kept */ }
+    });
+  }
+  document.querySelectorAll('details.plegable').forEach(recordarPlegado);
+
+  // The width of a letter in a font, measured once (off the page's layout).
+  const anchos = new Map();
+  function anchoDeLetra(fuente) {
+    if (!anchos.has(fuente)) {
+      const ctx = document.createElement('canvas').getContext('2d');
+      ctx.font = fuente;
+      anchos.set(fuente, ctx.measureText('─'.repeat(20)).width / 20);
+    }
+    return anchos.get(fuente);
+  }
+
+  // Scrolls a panel's text so that its focus stands in the middle.
+  function enfocar(s) {
+    const f = s.foco;
+    const cuerpo = s.querySelector('.cuerpo');
+    if (!f || f.col < 0 || f.fila < 0 || !s.open || s.hidden) return;
+    const e = getComputedStyle(cuerpo);
+    const ancho = anchoDeLetra(`${e.fontSize} ${e.fontFamily}`);
+    const alto = parseFloat(e.lineHeight);
+    cuerpo.scrollLeft = parseFloat(e.paddingLeft) + (f.col + 0.5) * ancho - cuerpo.clientWidth / 2;
+    cuerpo.scrollTop = parseFloat(e.paddingTop) + (f.fila + 0.5) * alto - cuerpo.clientHeight / 2;
+  }
+  window.addEventListener('resize', () => document.querySelectorAll('#paneles .panel').forEach(enfocar));
 
   // ---- the start and the end -----------------------------------------
   // The command line of the run, from ?opciones= in the address: the
@@ -535,11 +712,11 @@ var Module = {};
   }
   $('otra-vez').addEventListener('click', () => location.reload());
 
+  // carga.js fetches the game and starts it; once loaded, it runs here.
   Module.noInitialRun = true;
   Module.onRuntimeInitialized = arrancar;
   Module.print = (t) => console.log(t);
   Module.printErr = (t) => console.warn(t);
-  Module.onAbort = (what) => { estadoPagina.textContent = 'Talvino se ha detenido: ' + what; };
 
   // What a test (or a curious player) can ask of the page.
   window.talvino = {
@@ -550,7 +727,7 @@ var Module = {};
     },
     pantalla: () => Array.from({ length: 25 }, (_, i) => window.talvino.fila(i + 1)),
     barra: () => $('barra').textContent,
-    registro: () => Array.from(registro.children, (p) => p.textContent),
+    registro: () => Array.from(registro.querySelectorAll('p'), (p) => p.textContent),
     // The waits the game asked for, and when.
     esperas,
     // The game is waiting for a key (or its next due event) with nothing
@@ -561,5 +738,12 @@ var Module = {};
     ficheros: () => almacen().lista(),
     estado: null,
     panel,
+    // For the page's other scripts: the terminal, a key pressed by name (as
+    // the game names it) and whether the game takes it.
+    terminal: term,
+    pulsar: (nombre) => meter('K0' + nombre),
+    // Text typed, as the keyboard types it.
+    teclear: (texto) => meterTexto(texto),
+    conoce: (nombre) => nombres.has(nombre),
   };
 })();

@@ -77,7 +77,10 @@ void turno() {
     comprobar_exceso_de_peso();
     if (!interruptores.no_status_line) dibujar_barra_de_estado();
     // Beside the game in a browser, the map of where the hero has been.
-    if (plat::frontend().muestra_paneles()) plat::frontend().panel("mapa", "Mapa", mapa::mapa_en_texto());
+    if (plat::frontend().muestra_paneles()) {
+        const mapa::Lienzo l = mapa::dibujar(mapa::plano_del_juego());
+        plat::frontend().panel("mapa", "Mapa", mapa::en_texto(l), {l.col_actual, l.fila_actual});
+    }
 
     // The game is whole here: a hang-up from now until the next command
     // keeps it as it stands.
