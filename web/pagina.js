@@ -291,7 +291,8 @@ var Module = {};
   const mapaDe = (sav, nombres) => nombres.find((n) => esMap(n) && base(n) === base(sav)) || null;
   const partidaDe = (map, nombres) => nombres.find((n) => esSav(n) && base(n) === base(map)) || null;
 
-  function bajar(nombre, datos) {
+  // A file handed to the browser as a download.
+  function entregar(nombre, datos) {
     const tipo = esScr(nombre) ? 'text/plain;charset=utf-8' : 'application/octet-stream';
     const url = URL.createObjectURL(new Blob([datos], { type: tipo }));
     const a = document.createElement('a');
@@ -315,8 +316,8 @@ var Module = {};
         avisar(nombre + ' ya no está en este navegador: se ha borrado en otra pestaña.');
         return;
       }
-      bajar(nombre, datos);
-      if (datosMapa) bajar(mapa, datosMapa);
+      entregar(nombre, datos);
+      if (datosMapa) entregar(mapa, datosMapa);
     } catch (e) {
       avisar('No se ha podido leer ' + nombre + ' en el navegador.');
     }

@@ -116,8 +116,8 @@ if(TALVINO_CHROMIUM)
     add_test(NAME web/almacen/${caso}
              COMMAND ${TALVINO_NODE} ${TALVINO_WEB}/tests/almacen_test.cjs ${caso} ${TALVINO_SITE}
                      ${CMAKE_BINARY_DIR}/artefactos)
-    set_tests_properties(web/almacen/${caso} PROPERTIES TIMEOUT 300
-      ENVIRONMENT "NODE_PATH=${TALVINO_NPM}/node_modules;TALVINO_CHROMIUM=${TALVINO_CHROMIUM}")
+    set_tests_properties(web/almacen/${caso} PROPERTIES TIMEOUT 300 FIXTURES_REQUIRED web_herramientas
+      ENVIRONMENT "NODE_PATH=${TALVINO_NPM_PRUEBAS}/node_modules;TALVINO_CHROMIUM=${TALVINO_CHROMIUM}")
   endforeach()
 else()
   message(STATUS "Chromium not found: the page's tests are not run")

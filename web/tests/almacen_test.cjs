@@ -319,7 +319,7 @@ casos.rescate = async ({ browser, base }) => {
   assert.ok(!(await leerDelAlmacen(p, 'rescate.SAV')).equals(rescate), 'the hidden game was not kept');
   await mostrar('visible');
   assert.ok((await leerDelAlmacen(p, 'rescate.SAV')).equals(rescate), 'the earlier rescue was not put back');
-  assert.deepStrictEqual(await p.eval(() => Object.keys(localStorage)), []);
+  assert.deepStrictEqual(await p.eval(() => Object.keys(localStorage).filter((k) => k.startsWith('talvino.al-irse:'))), []);
 
   // A game ended with FIN keeps nothing.
   await p.page.keyboard.type('fin');

@@ -239,7 +239,7 @@ casos.enlace = async ({ browser, servir, sitio }) => {
     };
   });
   assert.ok(controles.campo.ancho <= 1 && controles.campo.alto <= 1, 'the browser\'s own file button shows');
-  assert.strictEqual(controles.etiqueta, 'Subir una partida salvada (.SAV)…');
+  assert.strictEqual(controles.etiqueta, 'Subir una partida salvada (.SAV, con su mapa .MAP si lo tiene)…');
   for (const b of controles.botones) assert.doesNotMatch(b, /\b(Choose|File|Retry|Play|Download|Upload)\b/, b);
   const subir = await p.page.$('#subir');
   assert.strictEqual(await subir.evaluate((e) => e.labels.length), 1);
