@@ -122,7 +122,10 @@ void LineasDeConsola::escrito(int, int row, char32_t ch) {
     }
     std::string s = blancos_;
     blancos_.clear();
-    codificar(ch, s);
+    // The console has made the C0 controls blanks; what else would drive
+    // the terminal or the reader (a C1 control, a change of direction)
+    // leaves a mark instead.
+    codificar(es_de_control(ch) ? MARCA_DE_CONTROL : ch, s);
     salida_(s);
     contenido_ = true;
 }

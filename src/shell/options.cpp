@@ -96,6 +96,24 @@ Opciones leer_opciones(const std::vector<std::string>& args) {
     return o;
 }
 
+std::vector<std::string> opciones_para_otra_partida(const Opciones& o) {
+    std::vector<std::string> a;
+    if (o.plano) a.push_back("--plain");
+    if (o.semilla) a.push_back("--seed=" + std::to_string(*o.semilla));
+    if (o.reloj_virtual) a.push_back("--virtual-clock");
+    if (o.mapa) a.push_back("--map");
+    return a;
+}
+
+Opciones opciones_de_la_grabacion(const std::vector<std::string>& interruptores, const std::string& partida) {
+    // The switches are "/" and a letter (the reader of recordings checks
+    // them); the name goes in whole, never read as an option.
+    Opciones o = leer_opciones(interruptores);
+    o.partida = partida;
+    o.plano = true;
+    return o;
+}
+
 std::string texto_de_uso() {
     return "Uso: talvino [/F] [/M] [/P] [/S] [opciones] [partida]\n"
            "\n"
