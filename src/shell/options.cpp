@@ -142,10 +142,13 @@ std::string texto_de_uso() {
            "  1                 al salir desde el menú del final de la partida\n"
            "  2                 la línea de órdenes, o la grabación de --replay, no sirve\n"
            "  3                 el terminal no sirve para mostrar el juego\n"
+           "  4                 como 0 o 1, pero una transcripción o la grabación no se\n"
+           "                    pudo escribir entera (el juego lo dijo en el momento)\n"
            "  130               Ctrl-C o SIGINT (en el indicador TLV:> del terminal se\n"
            "                    pregunta antes si quieres acabar)\n"
            "  128 + N           tras la señal N: 143 con SIGTERM, 129 con SIGHUP (o el\n"
-           "                    terminal perdido); la partida queda en rescate.SAV\n"
+           "                    terminal perdido, o la salida del modo plano cortada);\n"
+           "                    la partida queda en rescate.SAV\n"
            "  255               tras un error fatal\n";
 }
 
