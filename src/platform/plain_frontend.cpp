@@ -74,16 +74,23 @@ Despierta vigilar(int entrada, int salida, int milisegundos) {
     const int r = ::poll(p, n, milisegundos);
     if (r < 0) return errno == EINTR ? Despierta::senal : Despierta::entrada;
     if (r == 0) return Despierta::nada;
-    if (g_senal || (n == 3 && p[2].revents)) return Despierta::senal;
+    if (n == 3 && p[2].revents) {
+        vaciar_avisos();
+        return Despierta::senal;
+    }
+    if (g_senal) return Despierta::senal;
     if (p[1].revents & (POLLERR | POLLHUP | POLLNVAL)) return Despierta::salida_cortada;
     return p[0].revents ? Despierta::entrada : Despierta::nada;
 }
 
 }  // namespace
 
+PlainKeyboard::PlainKeyboard(std::FILE* in, std::function<void()> antes_de_leer, bool eco, int salida)
+    : in_(in), antes_de_leer_(std::move(antes_de_leer)), eco_(eco), salida_(salida),
+      terminal_(::isatty(fileno(in)) == 1) {}
+
 void PlainKeyboard::atender_senal() {
     if (!g_senal) return;
-    vaciar_avisos();
     // At a terminal's prompt Ctrl-C asks whether to end, as it does in
     // the terminal's own mode; anywhere else it ends the program.
     if (g_senal == SIGINT && terminal_ && ctrl_c_es_tecla()) {
@@ -272,10 +279,7 @@ int PlainFrontend::tomar_segundos_retenidos() {
 }
 
 void PlainFrontend::reanudar() {
-    if (g_senal == SIGINT) {
-        g_senal = 0;
-        vaciar_avisos();
-    }
+    if (g_senal == SIGINT) g_senal = 0;
 }
 
 void PlainFrontend::terminar() {

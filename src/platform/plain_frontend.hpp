@@ -2,8 +2,6 @@
 // Plain standard input and output, for scripts, tests and screen readers:
 // the screen becomes lines of UTF-8 text and the keyboard whole lines.
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -41,9 +39,7 @@ private:
 // terminal's prompt Ctrl-C is read as the line LINEA_CTRL_C.
 class PlainKeyboard final : public Keyboard {
 public:
-    PlainKeyboard(std::FILE* in, std::function<void()> antes_de_leer, bool eco, int salida = -1)
-        : in_(in), antes_de_leer_(std::move(antes_de_leer)), eco_(eco), salida_(salida),
-          terminal_(::isatty(fileno(in)) == 1) {}
+    PlainKeyboard(std::FILE* in, std::function<void()> antes_de_leer, bool eco, int salida = -1);
     bool kbhit() override { return false; }
     int getch() override;
     // Sleeps until input is there to be read (or the input has ended) or

@@ -507,7 +507,7 @@ TEST_F(Editor, LineModeReadsOneLinePerPrompt) {
 // put there: its control characters are dropped, as those keys are.
 TEST_F(Editor, LineModeDropsControlCharactersAndTakesCtrlCAsTheQuestionOfFin) {
     fe.set_plano(true);
-    kb().linea(std::string("mi\x1b[2Jra\a\x7f", 11) + std::string(1, '\0') + "\u009b\u0085\u202e!");
+    kb().linea(std::string("mi\x1b[2Jra\a\x7f") + std::string(1, '\0') + "\u009b\u0085\u202e!");
     EXPECT_EQ(editar_linea(), "mi[2Jra!");
     EXPECT_EQ(linea_tal_cual(), "mi[2Jra!");
     EXPECT_EQ(fe.salida().find('\x1b'), std::string::npos);

@@ -10,13 +10,11 @@ for senal in TERM HUP; do
     for _ in $(seq 100); do grep -q "TLV:>" out 2>/dev/null && break; sleep 0.1; done
     sleep 0.5
     kill -0 "$pid" 2>/dev/null || fallo "the game ended before SIG$senal"
-    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
     kill -"$senal" "$pid"
     esperar_proceso "$pid" "after SIG$senal while an endless line was read"
     esperado=$([ "$senal" = TERM ] && echo 143 || echo 129)
     [ "$estado" = "$esperado" ] || fallo "exit status $estado after SIG$senal"
     rescate_guardado "after SIG$senal"
-    echo "SIG$senal: ${rss} kB"
 done
 
 # After a line far too long, the next one is read as ever.
