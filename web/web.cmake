@@ -28,7 +28,8 @@ endif()
 file(GLOB_RECURSE TALVINO_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
 list(REMOVE_ITEM TALVINO_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/terminal_frontend.cpp
      ${CMAKE_SOURCE_DIR}/src/platform/terminal_painter.cpp ${CMAKE_SOURCE_DIR}/src/platform/terminal_caps.cpp
-     ${CMAKE_SOURCE_DIR}/src/platform/programs.cpp ${CMAKE_SOURCE_DIR}/src/platform/files.cpp)
+     ${CMAKE_SOURCE_DIR}/src/platform/programs.cpp ${CMAKE_SOURCE_DIR}/src/platform/files.cpp
+     ${CMAKE_SOURCE_DIR}/src/platform/system_command.cpp)
 
 add_executable(talvino ${TALVINO_SOURCES})
 target_include_directories(talvino PRIVATE ${CMAKE_SOURCE_DIR}/src)

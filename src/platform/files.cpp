@@ -111,17 +111,34 @@ std::optional<std::string> buscar_con_extension(const std::string& base, const s
 
 bool FicheroTexto::abrir_para_anadir(const std::string& nombre) {
     cerrar();
-    f_ = std::fopen(nombre.c_str(), "a");
-    return f_ != nullptr;
+    // O_NONBLOCK: a FIFO with no reader is refused at once instead of
+    // waiting for one; any other kind of file is refused once opened.
+    int fd = ::open(nombre.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, O_APPEND);
+    f_ = ::fdopen(fd, "a");
+    if (!f_) {
+        const int e = errno;
+        ::close(fd);
+        errno = e;
+        return false;
+    }
+    return true;
 }
 
 bool FicheroTexto::abierto() const { return f_ != nullptr; }
 
-void FicheroTexto::escribir(const std::string& texto) {
-    if (f_) {
-        std::fwrite(texto.data(), 1, texto.size(), f_);
-        std::fflush(f_);
-    }
+bool FicheroTexto::escribir(const std::string& texto) {
+    if (!f_) return false;
+    errno = 0;
+    const bool hecho = std::fwrite(texto.data(), 1, texto.size(), f_) == texto.size();
+    return std::fflush(f_) == 0 && hecho && !std::ferror(f_);
 }
 
 void FicheroTexto::cerrar() {

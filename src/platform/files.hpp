@@ -31,9 +31,14 @@ public:
     FicheroTexto(const FicheroTexto&) = delete;
     FicheroTexto& operator=(const FicheroTexto&) = delete;
     ~FicheroTexto() { cerrar(); }
+    // Only a regular file is opened, or created: never through a symbolic
+    // link, and never a FIFO or a device, which could block the game or
+    // take the text somewhere else.  False, with errno, when it cannot be.
     bool abrir_para_anadir(const std::string& nombre);
     bool abierto() const;
-    void escribir(const std::string& texto);
+    // Writes and flushes the text; false, with errno, when any of it could
+    // not be written (a full disk).
+    bool escribir(const std::string& texto);
     void cerrar();
 
 private:
@@ -43,5 +48,15 @@ private:
     std::FILE* f_ = nullptr;
 #endif
 };
+
+// A file the game was writing as it went (the transcript, the recording)
+// lost what could not be written: the player is told at once by its
+// writer, and the end of the program says so again and leaves with
+// SALIDA_ESCRITURA.  Each entry is a sentence for the end's message.
+void notar_escritura_fallida(const std::string& que);
+// Why a file could not be written, for the player: the usual reasons in
+// Spanish, the system's own words for the rest.
+std::string motivo_del_error(int numero_de_error);
+const std::vector<std::string>& escrituras_fallidas();
 
 }  // namespace plat

@@ -149,8 +149,12 @@ bool FicheroTexto::abrir_para_anadir(const std::string& nombre) {
 
 bool FicheroTexto::abierto() const { return !nombre_.empty(); }
 
-void FicheroTexto::escribir(const std::string& texto) {
-    if (!nombre_.empty()) almacen_anadir_texto(nombre_.c_str(), texto.data(), static_cast<int>(texto.size()));
+// The text joins the page's copy of the file at once; the page stores it and
+// says so itself if the browser's storage fails.
+bool FicheroTexto::escribir(const std::string& texto) {
+    if (nombre_.empty()) return false;
+    almacen_anadir_texto(nombre_.c_str(), texto.data(), static_cast<int>(texto.size()));
+    return true;
 }
 
 void FicheroTexto::cerrar() {

@@ -5,6 +5,7 @@
 #include "characters/hero.hpp"
 #include "commands/actions.hpp"
 #include "input/line_editor.hpp"
+#include "words/words.hpp"
 #include "platform/exit.hpp"
 #include "platform/frontend.hpp"
 #include "platform/programs.hpp"
@@ -52,21 +53,28 @@ void orden_color(const std::string& texto) {
     }
 }
 
-// The command text has been lower-cased for the game's own words, but the
-// shell tells $HOME from $home and Notas from notas.  The text always ends
-// the line just typed, so when that line's last characters are the text in
-// other capitals, those are the characters the player meant.
+// The command text has been lower-cased, its accents made plain and a
+// leading article dropped for the game's own words, but the shell tells
+// $HOME from $home, canción from cancion and "la" from nothing.  When the
+// last line typed gives this command text, SISTEMA hands the shell the rest
+// of that line, after the verb and its blanks, exactly as it was typed.
 std::string como_se_tecleo(const std::string& texto) {
-    std::string linea = historia().front();
+    const std::u32string tecleada = plat::decodificar(linea_tal_cual());
+    std::u32string guardada;
+    for (char32_t c : tecleada) guardada.push_back(caracter_guardado(c));
+    std::string linea = plat::codificar(guardada);
     if (!linea.empty() && linea.back() == ' ') linea.pop_back();
-    if (texto.empty() || linea.size() < texto.size()) return texto;
-    std::string cola = linea.substr(linea.size() - texto.size());
-    for (std::size_t i = 0; i < cola.size(); ++i) {
-        char c = cola[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != texto[i]) return texto;
-    }
-    return cola;
+    std::string verbo, resto;
+    dividir(linea, verbo, resto);
+    eliminar_articulos(resto);
+    if (resto != texto) return texto;
+    // The same split on the line as typed (a tab stands for a blank).
+    const auto blanco = [](char32_t c) { return c == U' ' || c == U'\t'; };
+    std::size_t i = 0;
+    while (i < tecleada.size() && blanco(tecleada[i])) ++i;
+    while (i < tecleada.size() && !blanco(tecleada[i])) ++i;
+    while (i < tecleada.size() && blanco(tecleada[i])) ++i;
+    return plat::codificar(tecleada.substr(i));
 }
 
 void orden_sistema(const std::string& texto) {

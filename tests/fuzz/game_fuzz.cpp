@@ -1,7 +1,8 @@
 // Random command lines through whole turns of the game: whatever a player
 // types, in whatever order, the game answers without crashing, looping or
-// touching memory it should not.  Commands that would run a program are
-// left out, and the game never starts a new run of itself here.
+// touching memory it should not.  SISTEMA runs nothing here, whatever the
+// text (the target is linked with the tests' stand-in for programs), and
+// the game never starts a new run of itself.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,22 +12,13 @@
 #include "platform/keyboard.hpp"
 #include "platform/memory_frontend.hpp"
 #include "shell/game.hpp"
+#include "support/programas_de_ensayo.hpp"
 #include "world/flags.hpp"
 #include "world/moviles_table.hpp"
 #include "world/objects_table.hpp"
 #include "world/random.hpp"
 #include "world/restart_args.hpp"
 #include "world/state.hpp"
-
-namespace {
-
-bool peligrosa(std::string linea) {
-    for (char& c : linea)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return linea.find("sistem") != std::string::npos;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static plat::MemoryFrontend* fe = [] {
@@ -41,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tlv::reiniciar_estado();
     tlv::fijar_semilla(data[0]);
     fe->limpiar_salida();
+    plat::ensayo::olvidar_ordenes();
 
     // The first byte seeds the dice, the second picks where the hero
     // starts, so that every place's rules get their share of commands; its
@@ -61,7 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (fin == std::string::npos) fin = entrada.size();
         std::string linea = entrada.substr(inicio, fin - inicio);
         inicio = fin + 1;
-        if (peligrosa(linea)) continue;
         fe->teclas().linea(linea);
         ++lineas;
     }

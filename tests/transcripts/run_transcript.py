@@ -464,7 +464,8 @@ def check(out, steps, label):
     pos = 0
     bounds = []
     for st in steps[1:]:
-        marker = "TLV:>" + st["cmd"]
+        # A line longer than the prompt's row goes on in the rows below it.
+        marker = "TLV:>" + st["cmd"][:75]
         at = out.find(marker, pos)
         if at < 0:
             failures.append(f"{label}the prompt never echoed {st['cmd']!r} ({st['where']})")

@@ -540,14 +540,14 @@ TEST_F(Saves, AFailedSaveLeavesTheEarlierFileIntact) {
 }
 
 TEST_F(Saves, RestartArgumentsRepeatTheDisplayAndThisPortsOptions) {
-    fijar_argumentos_de_inicio({"--plain", "/x", "--seed=7", "partida", "--virtual-clock"});
+    fijar_opciones_de_inicio({"--plain", "--seed=7", "--virtual-clock"});
     interruptores.filigranas = 0;
     interruptores.no_status_line = 1;
     interruptores.monocromo = 1;
     interruptores.fuentes_activadas = 0;
     EXPECT_EQ(argumentos_de_reinicio(""),
               (std::vector<std::string>{"--plain", "--seed=7", "--virtual-clock", "/P", "/S", "/M", "/F"}));
-    fijar_argumentos_de_inicio({});
+    fijar_opciones_de_inicio({});
     interruptores.filigranas = 1;
     interruptores.no_status_line = 0;
     interruptores.monocromo = 0;
@@ -578,13 +578,13 @@ TEST_F(Saves, CtrlCAtTheEndMenuLeavesAt130) {
 }
 
 TEST_F(Saves, NStartsTheProgramAgain) {
-    fijar_argumentos_de_inicio({"--plain", "--seed=3"});
+    fijar_opciones_de_inicio({"--plain", "--seed=3"});
     interruptores.filigranas = 0;
     fe.teclas().linea("N");
     EXPECT_THROW(final_juego(true), Relanzado);
     ASSERT_EQ(lanzados.size(), 1u);
     EXPECT_EQ(lanzados[0], (std::vector<std::string>{"--plain", "--seed=3", "/P"}));
-    fijar_argumentos_de_inicio({});
+    fijar_opciones_de_inicio({});
 }
 
 TEST_F(Saves, WithoutANewRunTheNewGameStartsInThisProcess) {
