@@ -13,6 +13,7 @@
 #include "screen/text_output.hpp"
 #include "screen/transcript.hpp"
 #include "world/random.hpp"
+#include "world/rescue.hpp"
 #include "world/saves.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
@@ -82,6 +83,7 @@ void orden_fin() {
     if (si_no()) {
         mostrar_final();
         cierra_script_si_activo();
+        partida_terminada();
         plat::salir(plat::SALIDA_NORMAL);
     }
     static constexpr std::string_view alivio[6] = {
