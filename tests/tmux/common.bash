@@ -21,9 +21,9 @@ fallo() {
 
 # Starts the game in a window of the given columns and rows, in a UTF-8
 # locale, with a folder of its own for what the game keeps outside the
-# current directory, its command put after the third argument (more variables, or a
-# wrapper such as "env -u LANG"; "" for none) and given the rest as its
-# arguments.  The pane keeps showing what the terminal looks like after it
+# current directory, its command put after the third argument (more
+# variables, or a wrapper such as "env -u LANG"; "" for none) and given the
+# rest as its arguments.  The pane keeps showing what the terminal looks like after it
 # ends, with the exit status in $DIR/estado.
 lanzar() {
     local columnas=$1 filas=$2 entorno=$3
