@@ -320,6 +320,11 @@ TEST_F(Rescate, OnlyAHangUpOrATerminationIsACutOff) {
 
 TEST_F(Rescate, TheNextStartSaysItIsThereUnlessItLoadsIt) {
     cortada_en(5);
+    // And it clears what saves cut off by a kill left, here and in the
+    // player's own folder.
+    prueba::escribir_bytes("partida.SAV.Ab12Cd", {1});
+    fs::create_directories(carpeta_del_jugador());
+    prueba::escribir_bytes(carpeta_del_jugador() + "/rescate-2.SAV.Ab12Cd", {1});
     const auto arranque = [this](const std::vector<std::string>& args) {
         otra_partida();
         return salida_de([&] {
@@ -333,6 +338,8 @@ TEST_F(Rescate, TheNextStartSaysItIsThereUnlessItLoadsIt) {
     EXPECT_EQ(aviso, "La última partida se cortó antes de acabar y quedó guardada en rescate-1.SAV. Para seguirla, "
                      "teclea CARGAR RESCATE.");
     EXPECT_TRUE(prueba::contiene_aun_cortado(arranque({"--seed=1"}), aviso));
+    EXPECT_FALSE(fs::exists("partida.SAV.Ab12Cd"));
+    EXPECT_FALSE(fs::exists(carpeta_del_jugador() + "/rescate-2.SAV.Ab12Cd"));
     const std::string cargada = arranque({"--seed=1", "rescate"});
     EXPECT_FALSE(prueba::contiene_aun_cortado(cargada, "se cortó")) << cargada;
     EXPECT_NE(cargada.find("Ok."), std::string::npos) << cargada;
