@@ -109,15 +109,15 @@ bool orden_meta(int accion, std::string& texto) {
         case ac::PUNTOS: mostrar_puntos_aventura(); return true;
         case ac::AGRESIVA:
             escribir_texto("Táctica agresiva.");
-            j[J::tactica] = 80;
+            j[J::tactica] = TACTICA_AGRESIVA;
             return true;
         case ac::NORMAL:
             escribir_texto("Táctica normal.");
-            j[J::tactica] = 50;
+            j[J::tactica] = TACTICA_NORMAL;
             return true;
         case ac::DEFENSIVA:
             escribir_texto("Táctica defensiva.");
-            j[J::tactica] = 20;
+            j[J::tactica] = TACTICA_DEFENSIVA;
             return true;
         case ac::ESPERA: return true;
         case ac::AYUDA: mostrar_ayuda(); return true;

@@ -118,7 +118,12 @@ int main(int argc, char** argv) {
     g.ctrl2[C2_DILIGENTE] = static_cast<u8>(g.modo_diligente + 1);
     g.ctrl2[C2_NOTIFICATIVO] = static_cast<u8>(g.modo_notificativo + 1);
     g.ctrl2[C2_TRANQUILO] = static_cast<u8>(g.modo_tranquilo + 1);
+    // The filler as a save draws it, from 1 to 50.
+    for (std::size_t i = situacion::C2_RELLENO; i < g.ctrl2.size(); ++i) g.ctrl2[i] = static_cast<u8>(1 + i % 50);
     situacion::escribir_control(g.ctrl2, g.jugador, 1);
+    // The game loads only what it could have come to itself.
+    if (const char* imposible = situacion::valor_imposible(situacion::desde_estado(g)))
+        mal(std::string("no game can be in that state: ") + imposible);
     if (trampa) ++g.ctrl2[situacion::C2_CONTROL + 1];
     if (!plat::escribir_fichero(argv[1], situacion::codificar(situacion::desde_estado(g)))) mal("cannot write file");
     return 0;
