@@ -186,8 +186,9 @@ Creacion crear_fichero(const std::string& nombre, const std::vector<std::uint8_t
         } else if (errno == ENOENT) {
             soltar(*t);
             continue;
-        } else if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS) {
-            // A file system without hard links: the name is looked at, then
+        } else if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK) {
+            // A file system without hard links (a browser's says EMLINK:
+            // a new file cannot have too many): the name is looked at, then
             // taken.
             r = existe_nombre(nombre) ? Creacion::ocupado
                 : ::rename(t->ruta.c_str(), nombre.c_str()) == 0 ? Creacion::creado
