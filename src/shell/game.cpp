@@ -84,6 +84,7 @@ void turno() {
     marcar_punto_de_rescate();
     std::string texto;
     int accion = parser(texto, latido_del_mundo(), vista_del_mapa());
+    orden_recibida();
     localidad_anterior() = localidad();
 
     if (accion == ac::IR) {

@@ -22,6 +22,7 @@ struct Punto {
 };
 
 std::optional<Punto> g_punto;
+bool g_jugada = false;
 std::optional<std::string> g_guardado;
 
 // The rescues this game was loaded from, with the fingerprint of what was
@@ -147,12 +148,17 @@ std::string orden_para(const std::string& fichero) {
 void marcar_punto_de_rescate() {
     // A fight keeps the game from before it: loaded in the middle of it,
     // the arrival that started it would start it again.
-    if (g.combate != 0) return;
+    if (g.combate != 0 || !g_jugada) return;
     g_punto = Punto{situacion::desde_estado(g), g.modo_diligente, g.modo_notificativo, g.modo_tranquilo,
                     recorrido()};
 }
 
-void olvidar_punto_de_rescate() { g_punto.reset(); }
+void orden_recibida() { g_jugada = true; }
+
+void olvidar_punto_de_rescate() {
+    g_punto.reset();
+    g_jugada = false;
+}
 
 bool hay_punto_de_rescate() { return g_punto.has_value(); }
 

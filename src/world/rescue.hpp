@@ -36,8 +36,12 @@ inline constexpr const char* NOMBRE_RESCATE = "rescate";
 inline constexpr int RESCATES_GUARDADOS = 5;
 
 // The game is whole: the prompt awaits a command (the turn loop and the
-// heartbeat call it).  Nothing changes during a fight.
+// heartbeat call it).  Nothing changes during a fight, nor before the
+// player's first command: a game nobody has played yet (or one just
+// loaded, whose file is there) is not worth a rescue.
 void marcar_punto_de_rescate();
+// The player has typed a command: the game is his from now on.
+void orden_recibida();
 // The game is over (the end of the game) or not yet begun: nothing to keep.
 void olvidar_punto_de_rescate();
 bool hay_punto_de_rescate();

@@ -1,9 +1,10 @@
 # Rescues of real sessions cut off in plain mode, on the real clock: two
 # games hung up in one folder keep one rescue each, beside the player's own
-# game saved as "rescate"; the rescue keeps its map; a folder that has gone
-# from under the game sends the rescue to the player's own folder, where
-# the next start finds it; a fight cut off is not fought again; and a
-# rescue loaded and left with FIN is offered no more.
+# game saved as "rescate", and a game nobody has played yet keeps none; the
+# rescue keeps its map; a folder that has gone from under the game sends
+# the rescue to the player's own folder, where the next start finds it; a
+# fight cut off is not fought again; and a rescue loaded and left with FIN
+# is offered no more.
 source "$(dirname "$0")/common.bash"
 
 HERRAMIENTA="$(dirname "$BIN")/talvino_situacion"
@@ -11,8 +12,8 @@ HERRAMIENTA="$(dirname "$BIN")/talvino_situacion"
 export XDG_STATE_HOME="$DIR/estado"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
-# A game in the background in folder $1, its input from a pipe kept open
-# (file descriptor 3 of the caller... one per game: $2 names it), its output
+# A game named $2 in the background in folder $1, on the real clock, its
+# input a pipe kept open by this script (teclear writes to it), its output
 # and errors in $DIR/$2.out and $DIR/$2.err.
 empezar() {  # carpeta nombre args...
     local carpeta=$1 nombre=$2
@@ -61,7 +62,7 @@ partida() {  # carpeta args... -- lineas...
 falla() { echo "FAIL: $*"; exit 1; }
 
 # Two games in one folder, where the player's own game is saved as
-# "rescate", both cut off at once.
+# "rescate", both cut off.
 A=$DIR/a
 mkdir "$A"
 partida "$A" -- "n" "salvar rescate" "fin" "S" >/dev/null
@@ -79,6 +80,13 @@ for f in rescate-1 rescate-2; do
     [ "$(stat -c %s "$A/$f.SAV")" = 596 ] || falla "no $f.SAV"
     [ -e "$A/$f.MAP" ] || falla "no $f.MAP"
 done
+# A third, cut off before anything was typed: nothing of the player's to
+# keep, and no rescue takes the newest one's place.
+empezar "$A" tres --seed=9 /P
+esperar_en tres "TLV:>"
+colgar tres HUP 129
+[ -e "$A/rescate-3.SAV" ] && falla "a game nobody played was kept as a rescue"
+grep -qF "guardada" "$DIR/tres.err" && falla "a game nobody played was said to be kept"
 grep -qF "quedó guardada en rescate-1.SAV" "$DIR/uno.err" || falla "rescate-1 not named: $(cat "$DIR/uno.err")"
 grep -qF "quedó guardada en rescate-2.SAV" "$DIR/dos.err" || falla "rescate-2 not named: $(cat "$DIR/dos.err")"
 S=$(partida "$A" -- "cargar rescate" "fin" "S")
@@ -101,14 +109,14 @@ done
 # player's own folder, where the next start, anywhere, finds it.
 B=$DIR/b
 mkdir "$B"
-empezar "$B" tres --seed=9 /P
-teclear tres n
-esperar_en tres "Te encuentras en una bifurcación"
+empezar "$B" cuatro --seed=9 /P
+teclear cuatro n
+esperar_en cuatro "Te encuentras en una bifurcación"
 rmdir "$B"
-colgar tres HUP 129
+colgar cuatro HUP 129
 PROPIA="$XDG_STATE_HOME/talvino/rescate-1.SAV"
 [ "$(stat -c %s "$PROPIA")" = 596 ] || falla "no rescue in the player's own folder"
-grep -qF "quedó guardada en $PROPIA" "$DIR/tres.err" || falla "the player is not told where: $(cat "$DIR/tres.err")"
+grep -qF "quedó guardada en $PROPIA" "$DIR/cuatro.err" || falla "the player is not told where: $(cat "$DIR/cuatro.err")"
 C=$DIR/c
 mkdir "$C"
 S=$(partida "$C" -- "cargar rescate" "mira" "fin" "S")
@@ -120,10 +128,10 @@ echo "$S" | grep -qF "Te encuentras en una bifurcación" || falla "the rescue in
 D=$DIR/d
 mkdir "$D"
 "$HERRAMIENTA" "$D/bosque.SAV" 'jugador[9]=9' >/dev/null || falla "cannot write the saved game"
-empezar "$D" cuatro --seed=1 /P bosque
-teclear cuatro e
-esperar_en cuatro "PELEANDO CONTIGO"
-colgar cuatro HUP 129
+empezar "$D" cinco --seed=1 /P bosque
+teclear cinco mira e
+esperar_en cinco "PELEANDO CONTIGO"
+colgar cinco HUP 129
 S=$(partida "$D" -- "cargar rescate" "o" "fin" "S")
 echo "$S" | grep -qF "PELEANDO CONTIGO" && falla "the rescue threw the hero back into the fight: $S"
 echo "$S" | grep -qF "IMPOSIBLE. Ahora estás peleando." && falla "the fight went on after the rescue: $S"

@@ -19,15 +19,18 @@
 
 #include "characters/combat.hpp"
 #include "characters/moviles_table.hpp"
+#include "input/line_editor.hpp"
 #include "platform/exit.hpp"
 #include "platform/files.hpp"
 #include "shell/game.hpp"
+#include "shell/heartbeat.hpp"
 #include "shell/options.hpp"
 #include "support/carpeta.hpp"
 #include "support/partida.hpp"
 #include "support/texto.hpp"
 #include "world/map_memory.hpp"
 #include "world/objects_table.hpp"
+#include "world/restart_args.hpp"
 #include "world/saves.hpp"
 #include "world/save_format.hpp"
 #include "world/state.hpp"
@@ -84,8 +87,9 @@ protected:
     }
     std::string carpeta_del_jugador() const { return estado_ + "/talvino"; }
 
-    // One turn up to the prompt, where the input ends: the game is whole.
-    void hasta_el_indicador() { jugar_turnos(1); }
+    // A command played, and the turn up to the next prompt: the game is
+    // whole there.
+    void hasta_el_indicador() { tras("mira"); }
     // A game whole at the prompt in that place, cut off: its rescue.
     std::string cortada_en(int loc) {
         en(loc);
@@ -196,7 +200,7 @@ TEST_F(Rescate, EveryGameCutOffKeepsItsOwnRescue) {
               "seguirla, teclea CARGAR RESCATE. La otra, rescate-1.SAV, se carga por su nombre (CARGAR RESCATE-1).");
 
     // Five at most: the sixth and seventh take the places of the two oldest.
-    for (int loc : {12, 13, 14, 15, 16}) cortada_en(loc);
+    for (int loc : {20, 21, 22, 28, 29}) cortada_en(loc);
     EXPECT_EQ(rescates_en_espera(), (std::vector<std::string>{"rescate-2.SAV", "rescate-1.SAV", "rescate-5.SAV",
                                                               "rescate-4.SAV", "rescate-3.SAV"}));
     EXPECT_TRUE(prueba::contiene(aviso_de_rescate(),
@@ -206,9 +210,9 @@ TEST_F(Rescate, EveryGameCutOffKeepsItsOwnRescue) {
                                  "RESCATE-1)."))
         << aviso_de_rescate();
     EXPECT_EQ(prueba::leer_fichero("rescate.SAV"), suya);
-    EXPECT_EQ(cargada(), 16);
-    EXPECT_EQ(cargada("rescate-3"), 12);
-    EXPECT_EQ(cargada("RESCATE-1.sav"), 15);
+    EXPECT_EQ(cargada(), 29);
+    EXPECT_EQ(cargada("rescate-3"), 20);
+    EXPECT_EQ(cargada("RESCATE-1.sav"), 28);
 }
 
 // Once a rescue has been loaded and the game is left as games are left
@@ -296,7 +300,46 @@ TEST_F(Rescate, WithTheCurrentFolderUnwritableTheRescueGoesToThePlayersFolder) {
     }
 }
 
+// The end menu's "Cargar situación" takes a rescue by the names CARGAR
+// takes it by, and hands them to the new run as they are.
+TEST_F(Rescate, TheEndMenuLoadsARescueByItsName) {
+    struct Relanzado {};
+    std::vector<std::vector<std::string>> lanzados;
+    fijar_lanzador([&](const std::vector<std::string>& a) -> bool {
+        lanzados.push_back(a);
+        throw Relanzado{};
+    });
+    cortada_en(3);
+    cortada_en(4);
+    for (const char* nombre : {"rescate", "Rescate-1", "rescate-2.sav"}) {
+        fe.teclas().linea("C");
+        fe.teclas().linea(nombre);
+        EXPECT_THROW(final_juego(true), Relanzado) << nombre;
+    }
+    fijar_lanzador({});
+    ASSERT_EQ(lanzados.size(), 3u);
+    EXPECT_EQ(lanzados[0].back(), "rescate");
+    EXPECT_EQ(lanzados[1].back(), "rescate-1");
+    EXPECT_EQ(lanzados[2].back(), "rescate-2.sav");
+    EXPECT_EQ(rescates_en_espera().size(), 2u) << "none is taken up before its new run loads it";
+
+    for (const std::string& f : rescates_en_espera()) fs::remove(f);
+    fe.teclas().linea("C");
+    fe.teclas().linea("rescate");
+    fe.teclas().linea("V");
+    EXPECT_EQ(estado_de_salida([] { final_juego(true); }), plat::SALIDA_MENU_FINAL);
+    EXPECT_TRUE(prueba::contiene(fe.salida(), "ERROR: Ese fichero no existe.")) << fe.salida();
+}
+
 TEST_F(Rescate, NothingIsKeptBeforeTheGameOrAfterItsEnd) {
+    EXPECT_FALSE(guardar_rescate());
+    // A new game at its first prompt, before anything has been typed, and
+    // while the wanderers go about their business: nothing of the player's
+    // yet.
+    fe.teclas().pausa(90000);
+    EXPECT_THROW(editar_linea(latido_del_mundo()), plat::FinDeEntrada);
+    jugar_turnos(1);
+    EXPECT_FALSE(hay_punto_de_rescate());
     EXPECT_FALSE(guardar_rescate());
     EXPECT_TRUE(rescates_en_espera().empty());
 
