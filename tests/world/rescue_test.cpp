@@ -40,15 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The status the program would end with, or -1 if it did not end.
-int estado_de_salida(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const plat::SalidaDelPrograma& s) {
-        return s.estado;
-    }
-    return -1;
-}
+using prueba::estado_de_salida;
 
 class Rescate : public prueba::Partida {
 protected:

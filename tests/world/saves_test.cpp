@@ -67,15 +67,7 @@ void en_este_proceso(const std::function<void()>& f) {
     }
 }
 
-// The status the program would end with, or -1 if it did not end.
-int estado_de_salida(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const plat::SalidaDelPrograma& s) {
-        return s.estado;
-    }
-    return -1;
-}
+using prueba::estado_de_salida;
 
 class Saves : public prueba::Partida {
 protected:
