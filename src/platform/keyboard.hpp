@@ -96,10 +96,13 @@ private:
     bool tras_cero_ = false;
 };
 
-// Ctrl-C is a key for as long as this lives.
+// Ctrl-C is a key (or, with `tecla` false, ends the program again) for as
+// long as this lives.
 class CtrlCComoTecla {
 public:
-    explicit CtrlCComoTecla(Keyboard& k) : k_(k), antes_(k.ctrl_c_es_tecla()) { k_.ctrl_c_como_tecla(true); }
+    explicit CtrlCComoTecla(Keyboard& k, bool tecla = true) : k_(k), antes_(k.ctrl_c_es_tecla()) {
+        k_.ctrl_c_como_tecla(tecla);
+    }
     ~CtrlCComoTecla() { k_.ctrl_c_como_tecla(antes_); }
     CtrlCComoTecla(const CtrlCComoTecla&) = delete;
     CtrlCComoTecla& operator=(const CtrlCComoTecla&) = delete;

@@ -87,6 +87,7 @@ void turno() {
     marcar_punto_de_rescate();
     std::string texto;
     int accion = parser(texto, latido_del_mundo(), vista_del_mapa());
+    orden_recibida();
     localidad_anterior() = localidad();
 
     if (accion == ac::IR) {
@@ -119,6 +120,8 @@ void turno() {
 
 void jugar(const Opciones& o) {
     olvidar_punto_de_rescate();
+    // What a save cut off by a kill left half written.
+    borrar_temporales_abandonados();
     borra_pantalla();
     if (ansi_sys()) {
         escribir_texto(
@@ -150,7 +153,9 @@ void jugar(const Opciones& o) {
         carga(texto_de_orden(o.partida));
     else
         mostrar_inicio();
-    if (hay_rescate() && texto_de_orden(o.partida) != NOMBRE_RESCATE) mensaje_sistema(aviso_de_rescate());
+    // A rescue just loaded is not announced (nor the others beside it).
+    if (o.partida.empty() || !fichero_de_rescate(texto_de_orden(o.partida)))
+        if (const std::string aviso = aviso_de_rescate(); !aviso.empty()) mensaje_sistema(aviso);
     for (;;) turno();
 }
 

@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     // given back: a closed terminal may not let the program run for long.
     // (A replay is not the player's game: it keeps nothing.)
     const bool rescatable = plat::es_corte(estado) && tlv::hay_punto_de_rescate() && !reproduccion;
-    const bool rescatada = rescatable && tlv::guardar_rescate();
+    if (rescatable) tlv::guardar_rescate();
     // A transcript still open (the input ended, Ctrl-C, a signal) is closed
     // as it stands: only a confirmed FIN writes its closing line.
     tlv::cerrar_script();
@@ -131,11 +131,13 @@ int main(int argc, char** argv) {
         std::fputs("\nMapa de los lugares visitados:\n\n", stdout);
         std::fputs(tlv::mapa::mapa_en_texto().c_str(), stdout);
     }
-    if (rescatada)
+    // Also the game kept when a cheat's saved game ended the program.
+    if (const auto rescate = tlv::rescate_guardado())
         std::fprintf(stderr, "talvino: la partida quedó guardada en %s; para seguirla, teclea CARGAR RESCATE.\n",
-                     tlv::FICHERO_RESCATE);
+                     rescate->c_str());
     else if (rescatable)
-        std::fprintf(stderr, "talvino: no se pudo guardar la partida en %s.\n", tlv::FICHERO_RESCATE);
+        std::fprintf(stderr, "talvino: no se pudo guardar la partida, ni en el directorio actual ni en %s.\n",
+                     plat::carpeta_de_estado().value_or("la carpeta del usuario").c_str());
     // A transcript or a recording that lost text: said on the screen when
     // it happened, and here again for whoever runs the game from a script.
     for (const std::string& que : plat::escrituras_fallidas()) std::fprintf(stderr, "talvino: %s.\n", que.c_str());

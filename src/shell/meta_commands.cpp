@@ -5,7 +5,6 @@
 #include "characters/hero.hpp"
 #include "commands/actions.hpp"
 #include "input/line_editor.hpp"
-#include "words/words.hpp"
 #include "platform/exit.hpp"
 #include "platform/frontend.hpp"
 #include "platform/programs.hpp"
@@ -13,7 +12,9 @@
 #include "screen/fixed_screens.hpp"
 #include "screen/text_output.hpp"
 #include "screen/transcript.hpp"
+#include "words/words.hpp"
 #include "world/random.hpp"
+#include "world/rescue.hpp"
 #include "world/saves.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
@@ -90,6 +91,7 @@ void orden_fin() {
     if (si_no()) {
         mostrar_final();
         cierra_script_si_activo();
+        partida_terminada();
         plat::salir(plat::SALIDA_NORMAL);
     }
     static constexpr std::string_view alivio[6] = {
@@ -115,15 +117,15 @@ bool orden_meta(int accion, std::string& texto) {
         case ac::PUNTOS: mostrar_puntos_aventura(); return true;
         case ac::AGRESIVA:
             escribir_texto("Táctica agresiva.");
-            j[J::tactica] = 80;
+            j[J::tactica] = TACTICA_AGRESIVA;
             return true;
         case ac::NORMAL:
             escribir_texto("Táctica normal.");
-            j[J::tactica] = 50;
+            j[J::tactica] = TACTICA_NORMAL;
             return true;
         case ac::DEFENSIVA:
             escribir_texto("Táctica defensiva.");
-            j[J::tactica] = 20;
+            j[J::tactica] = TACTICA_DEFENSIVA;
             return true;
         case ac::ESPERA: return true;
         case ac::AYUDA: mostrar_ayuda(); return true;

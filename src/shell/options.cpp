@@ -148,8 +148,11 @@ std::string texto_de_uso() {
            "                    pregunta antes si quieres acabar)\n"
            "  128 + N           tras la señal N: 143 con SIGTERM, 129 con SIGHUP (o el\n"
            "                    terminal perdido, o la salida del modo plano cortada);\n"
-           "                    la partida queda en rescate.SAV\n"
-           "  255               tras un error fatal\n";
+           "                    la partida queda en rescate-N.SAV\n"
+           "  255               tras un error fatal (una situación que no es válida deja\n"
+           "                    antes la partida en curso en rescate-N.SAV)\n"
+           "\n"
+           "CARGAR RESCATE sigue la última partida rescatada.\n";
 }
 
 std::string texto_de_version() { return "talvino " + version_con_fecha() + "\n"; }

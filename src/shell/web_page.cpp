@@ -11,8 +11,8 @@
 #include <string>
 
 #include "commands/analysis.hpp"
-#include "words/words.hpp"
 #include "platform/web_files.hpp"
+#include "words/words.hpp"
 #include "world/map_memory.hpp"
 #include "world/random.hpp"
 #include "world/rescue.hpp"

@@ -1,11 +1,14 @@
 // Random command lines through whole turns of the game: whatever a player
 // types, in whatever order, the game answers without crashing, looping or
-// touching memory it should not.  SISTEMA runs nothing here, whatever the
-// text (the target is linked with the tests' stand-in for programs), and
-// the game never starts a new run of itself.
+// touching memory it should not, and after every turn it is in a state a
+// saved game may hold: one saved there would load.  SISTEMA runs nothing
+// here, whatever the text (the target is linked with the tests' stand-in
+// for programs), and the game never starts a new run of itself.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/exit.hpp"
@@ -18,7 +21,28 @@
 #include "world/objects_table.hpp"
 #include "world/random.hpp"
 #include "world/restart_args.hpp"
+#include "world/save_format.hpp"
 #include "world/state.hpp"
+
+namespace {
+
+// The game as a save would write it here: if it could not be loaded, the
+// loader refuses what the game comes to, or the game comes to what no
+// game should.
+void se_podria_cargar() {
+    if (tlv::g.combate != 0 || tlv::g.jugador[tlv::J::pvida] == 0) return;
+    tlv::situacion::Situacion s = tlv::situacion::desde_estado(tlv::g);
+    s.ctrl2[tlv::C2_DILIGENTE] = static_cast<tlv::u8>(tlv::g.modo_diligente + 1);
+    s.ctrl2[tlv::C2_NOTIFICATIVO] = static_cast<tlv::u8>(tlv::g.modo_notificativo + 1);
+    s.ctrl2[tlv::C2_TRANQUILO] = static_cast<tlv::u8>(tlv::g.modo_tranquilo + 1);
+    for (std::size_t i = tlv::situacion::C2_RELLENO; i < s.ctrl2.size(); ++i) s.ctrl2[i] = 1;
+    if (const char* imposible = tlv::situacion::valor_imposible(s)) {
+        std::fprintf(stderr, "a save here would not load: %s\n", imposible);
+        std::abort();
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static plat::MemoryFrontend* fe = [] {
@@ -31,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     if (size < 2) return 0;
     tlv::reiniciar_estado();
+    tlv::g.ctrl2[tlv::C2_VERSION] = tlv::VERSION_SITUACION;
     tlv::fijar_semilla(data[0]);
     fe->limpiar_salida();
     plat::ensayo::olvidar_ordenes();
@@ -58,7 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++lineas;
     }
     try {
-        for (;;) tlv::turno();
+        for (;;) {
+            tlv::turno();
+            se_podria_cargar();
+        }
     } catch (const plat::FinDeEntrada&) {
     } catch (const plat::SalidaDelPrograma&) {
     }

@@ -17,9 +17,9 @@ fallo() {
 
 # The rescue file is there, whole, and the player was told.
 rescate_guardado() {  # what
-    [ "$(stat -c %s rescate.SAV 2>/dev/null)" = 596 ] || fallo "no rescue file $1"
-    grep -qF "la partida quedó guardada en rescate.SAV" err || fallo "the player is not told of the rescue $1"
-    rm -f rescate.SAV
+    [ "$(stat -c %s rescate-1.SAV 2>/dev/null)" = 596 ] || fallo "no rescue file $1"
+    grep -qF "la partida quedó guardada en rescate-1.SAV" err || fallo "the player is not told of the rescue $1"
+    rm -f rescate-*.SAV rescate-*.MAP
 }
 
 # Waits up to about 20 s (a busy machine) for the process to end; its

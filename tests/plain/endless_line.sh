@@ -4,7 +4,8 @@
 source "$(dirname "$0")/common.bash"
 
 for senal in TERM HUP; do
-    "$BIN" --plain --seed=1 --virtual-clock </dev/zero >out 2>err &
+    # A command first: a game in which nothing has been typed keeps no rescue.
+    { printf 'e\n'; cat /dev/zero; } | "$BIN" --plain --seed=1 --virtual-clock >out 2>err &
     pid=$!
     # Well into the line: the first prompt has been written.
     for _ in $(seq 100); do grep -q "TLV:>" out 2>/dev/null && break; sleep 0.1; done

@@ -1,6 +1,6 @@
 # The output of plain mode cut off is a hang-up: a reader of the pipe that
 # goes away, or an output that cannot be written, ends the game with
-# status 129, as SIGHUP does, and keeps it in rescate.SAV.
+# status 129, as SIGHUP does, and keeps it as a rescue (rescate-1.SAV).
 source "$(dirname "$0")/common.bash"
 
 # The reader takes 100 bytes and goes; the game reads on.
@@ -21,9 +21,10 @@ wait
 [ -s err ] || fallo "the game did not notice its reader had gone while it waited"
 rescate_guardado "with the pipe's reader gone while the game waits"
 
-# A device that takes nothing.
+# A device that takes nothing: the game's first words cannot be written, so
+# nothing has been typed yet and there is no game to keep.
 printf 'norte\nmira\n' | "$BIN" --plain --seed=1 --virtual-clock >/dev/full 2>err
 estado=$?
 [ "$estado" = 129 ] || fallo "exit status $estado on a full output"
-rescate_guardado "on a full output"
+! ls rescate-*.SAV >/dev/null 2>&1 || fallo "a rescue was kept of a game in which nothing was typed"
 echo "ok"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "characters/moviles.hpp"
+#include "platform/exit.hpp"
 #include "platform/memory_frontend.hpp"
 #include "platform/utf8.hpp"
 #include "screen/transcript.hpp"
@@ -21,6 +22,17 @@
 #include "world/state.hpp"
 
 namespace tlv::prueba {
+
+// The status the program would end with while f ran, or -1 if it did not
+// end.
+inline int estado_de_salida(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const plat::SalidaDelPrograma& s) {
+        return s.estado;
+    }
+    return -1;
+}
 
 class Partida : public ::testing::Test {
 protected:
