@@ -11,8 +11,11 @@ rescate_guardado "with the pipe's reader gone"
 
 # On the real clock too, while it waits for a line with nothing to write:
 # the reader has gone and the input has not ended.
+# The reader stays a moment, so that the game has written its first words
+# and answered a command before it goes (a game in which nothing has been
+# typed keeps no rescue).
 mkfifo entrada
-"$BIN" --plain --seed=1 <entrada 2>err | head -c 100 >/dev/null &
+"$BIN" --plain --seed=1 <entrada 2>err | { head -c 100 >/dev/null; sleep 1; } &
 exec 3>entrada
 echo norte >&3
 for _ in $(seq 200); do [ -z "$(jobs -pr)" ] && break; sleep 0.1; done
