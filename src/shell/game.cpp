@@ -86,6 +86,10 @@ void turno() {
     int accion = parser(texto, latido_del_mundo(), vista_del_mapa());
     localidad_anterior() = localidad();
 
+    if ((accion == ac::COGE || accion == ac::DEJA) && texto == "todo") {
+        despachar_a_todo(accion);
+        return;
+    }
     if (accion == ac::IR) {
         if (texto == "norte" || texto == "n") accion = ac::NORTE;
         else if (texto == "sur" || texto == "s") accion = ac::SUR;
@@ -113,6 +117,7 @@ void turno() {
 
 void jugar(const Opciones& o) {
     olvidar_punto_de_rescate();
+    olvidar_ordenes_pendientes();
     borra_pantalla();
     if (ansi_sys()) {
         escribir_texto(
@@ -151,6 +156,7 @@ void jugar(const Opciones& o) {
 Opciones preparar_nueva_partida(const plat::NuevaPartida& n) {
     reiniciar_estado();
     reiniciar_historia();
+    olvidar_ordenes_pendientes();
     return leer_opciones(n.argumentos);
 }
 
