@@ -62,8 +62,6 @@ int parser(std::string& texto, const Latido& latido, const Vista& vista) {
     return analizar(forma_de_orden(orden), texto);
 }
 
-bool hay_ordenes_pendientes() { return !g_pendientes.ordenes.empty(); }
-
 void olvidar_ordenes_pendientes() { g_pendientes.ordenes.clear(); }
 
 }  // namespace tlv

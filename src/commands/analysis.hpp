@@ -16,9 +16,7 @@ namespace tlv {
 // prompt.
 int parser(std::string& texto, const Latido& latido = {}, const Vista& vista = {});
 
-// Whether the last line typed holds commands still to come.
-bool hay_ordenes_pendientes();
-// Drops them (a new game begins).
+// Drops the commands of the last line still to come (a new game begins).
 void olvidar_ordenes_pendientes();
 
 // The analysis alone, on one command as the verb table knows it.

@@ -139,16 +139,14 @@ std::size_t encaja(const Sinonimo& s, const std::vector<Palabra>& p, const Verbo
         resto = blanco == NADA ? std::string_view{} : resto.substr(blanco + 1);
         if (n == p.size()) return 0;
         if (n == 0) {
-            const bool una = resto.empty();
-            const bool pronombre_admitido = una && (s.resto == Resto::igual || s.resto == Resto::tema);
-            if (s.resto == Resto::brujula) {
-                if (v.crudo != w) return 0;
-            } else if (v.palabra == w) {
-            } else if (pronombre_admitido && !v.pronombre.empty() && v.raiz == w) {
-                con_pronombre = true;
-            } else {
-                return 0;
-            }
+            // The word as typed for a way to go ("ver" is not "ve"); the
+            // verb with its pronoun for an entry of one word that keeps it.
+            const bool admite_pronombre = resto.empty() && (s.resto == Resto::igual || s.resto == Resto::tema);
+            const bool cabe = s.resto == Resto::brujula ? v.crudo == w
+                                                         : v.palabra == w || (admite_pronombre && !v.pronombre.empty() &&
+                                                                              v.raiz == w);
+            if (!cabe) return 0;
+            con_pronombre = s.resto != Resto::brujula && v.palabra != w;
         } else if (p[n].baja != w) {
             return 0;
         }
@@ -220,9 +218,10 @@ bool es_puerta(std::string_view baja) {
 std::string arma(std::string_view orden, std::string_view resto) {
     std::string b = minusculas(resto);
     eliminar_articulos(b);
-    const int empuñada = g.jugador[J::arma];
-    if (empuñada != 0 && (b.empty() || b == "arma" || b == "esa arma" || b == "mi arma" || b == "tu arma"))
-        return junto(orden, texto_de_orden(nombr_objetos[static_cast<std::size_t>(empuñada)]));
+    const int en_mano = g.jugador[J::arma];
+    const bool esa = b.empty() || b == "arma" || b == "esa arma" || b == "mi arma" || b == "tu arma";
+    if (esa && en_mano > 0 && en_mano < NUM_OBJETOS)
+        return junto(orden, texto_de_orden(nombr_objetos[static_cast<std::size_t>(en_mano)]));
     return junto(orden, resto);
 }
 
