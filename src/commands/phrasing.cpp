@@ -1,6 +1,7 @@
 #include "commands/phrasing.hpp"
 
 #include <array>
+#include <cctype>
 #include <optional>
 
 #include "commands/actions.hpp"
@@ -171,39 +172,53 @@ std::string saludo(std::string_view orden, std::string_view quien) {
     return junto(orden, a_quien(quien));
 }
 
+// Where a pattern of small unaccented letters first stands in the text,
+// whatever the case of its letters there: the words around it stay as
+// typed.
+std::size_t busca_sin_mayusculas(std::string_view texto, std::string_view patron, std::size_t desde = 0) {
+    for (std::size_t i = desde; i + patron.size() <= texto.size(); ++i) {
+        std::size_t k = 0;
+        while (k < patron.size() && static_cast<char>(std::tolower(static_cast<unsigned char>(texto[i + k]))) == patron[k]) ++k;
+        if (k == patron.size()) return i;
+    }
+    return NADA;
+}
+
 // "con Srinik sobre la espada": a question to Srinik; "con Srinik": a
 // greeting.
 std::string charla(std::string_view orden, std::string_view resto) {
-    const std::string b = " " + minusculas(resto);
+    const std::string b = " " + std::string(resto);
     struct Marca {
         std::string_view marca, por;
     };
     for (const Marca m : {Marca{" sobre ", "por "}, Marca{" acerca del ", "por el "}, Marca{" acerca de ", "por "}}) {
-        const std::size_t en = b.find(m.marca);
+        const std::size_t en = busca_sin_mayusculas(b, m.marca);
         if (en == NADA) continue;
         std::string_view quien = sin_blancos(std::string_view(b).substr(0, en));
-        if (empieza(quien, "con ")) quien.remove_prefix(4);
+        if (busca_sin_mayusculas(quien, "con ") == 0) quien.remove_prefix(4);
         const std::string tema = std::string(m.por) + b.substr(en + m.marca.size());
-        if (quien.empty() || quien == "con") return "pregunta " + tema;
+        // "habla con sobre...": nobody named.
+        if (quien.empty() || (quien.size() == 3 && busca_sin_mayusculas(quien, "con") == 0)) return "pregunta " + tema;
         return "pregunta " + a_quien(quien) + " " + tema;
     }
     std::string_view quien = sin_blancos(resto);
-    if (empieza(minusculas(quien.substr(0, 4)), "con ")) quien.remove_prefix(4);
+    if (busca_sin_mayusculas(quien, "con ") == 0) quien.remove_prefix(4);
     return saludo(orden, quien);
 }
 
 // The question as PREGUNTAR reads it: "acerca de" is "por".
 std::optional<std::string> tema(std::string_view resto) {
-    std::string b = minusculas(resto);
-    if (contiene(b, "sobre ") || contiene(b, "por ")) return std::nullopt;
+    if (busca_sin_mayusculas(resto, "sobre ") != NADA || busca_sin_mayusculas(resto, "por ") != NADA)
+        return std::nullopt;
     struct Cambio {
         std::string_view de, a;
     };
     for (const Cambio c : {Cambio{"acerca del ", "por el "}, Cambio{"acerca de ", "por "}}) {
-        const std::size_t en = b.find(c.de);
+        const std::size_t en = busca_sin_mayusculas(resto, c.de);
         if (en == NADA) continue;
-        b.replace(en, c.de.size(), c.a);
-        return b;
+        std::string t(resto);
+        t.replace(en, c.de.size(), c.a);
+        return t;
     }
     return std::nullopt;
 }
@@ -357,10 +372,9 @@ std::string forma_de_orden(std::string_view orden) {
     return std::string(limpia);
 }
 
-std::string entre_comillas(std::string_view palabras) {
-    const std::string_view t = sin_blancos(palabras);
-    const std::string b = minusculas(t);
-    // Whom the words are for: a character's word, or the witch's cat.
+std::optional<std::string> dicho_a_alguien(std::string_view palabras) {
+    const std::string b = minusculas(sin_blancos(palabras));
+    // A character's word, or the witch's cat.
     const auto es_alguien = [](std::string quien) {
         eliminar_articulos(quien);
         for (const auto& m : mov)
@@ -368,20 +382,20 @@ std::string entre_comillas(std::string_view palabras) {
         return contiene(quien, "gato") || contiene(quien, "felino");
     };
     // "hola a Srinik", "hola al posadero": the last "a" that leads to
-    // someone.
+    // someone, after a message.
     for (std::size_t en = b.rfind(' '); en != NADA && en > 0; en = b.rfind(' ', en - 1)) {
         const std::string_view tras = std::string_view(b).substr(en + 1);
-        if (!(empieza(tras, "a ") || empieza(tras, "al "))) continue;
-        if (!es_alguien(std::string(tras))) continue;
-        return "\"" + std::string(sin_blancos(b.substr(0, en))) + "\" " + std::string(tras);
+        if (!empieza_por_a(tras) || !es_alguien(std::string(tras))) continue;
+        const std::string_view mensaje = sin_blancos(std::string_view(b).substr(0, en));
+        if (!mensaje.empty()) return "\"" + std::string(mensaje) + "\" " + std::string(tras);
     }
-    // "a Srinik hola": someone first (the "a" may be gone already, as the
-    // analysis takes a leading "a" away).
+    // Someone first, and the message after.
     for (std::size_t en = b.find(' '); en != NADA; en = b.find(' ', en + 1)) {
         if (!es_alguien(b.substr(0, en))) continue;
-        return b.substr(0, en) + " \"" + std::string(sin_blancos(b.substr(en))) + "\"";
+        const std::string_view mensaje = sin_blancos(std::string_view(b).substr(en));
+        if (!mensaje.empty()) return b.substr(0, en) + " \"" + std::string(mensaje) + "\"";
     }
-    return "\"" + b + "\"";
+    return std::nullopt;
 }
 
 }  // namespace tlv

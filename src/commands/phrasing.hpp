@@ -7,6 +7,7 @@
 // history and a recording keep the line as the player typed it: what is
 // turned here is only what the analysis reads.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +26,12 @@ std::vector<std::string> ordenes_de_la_linea(std::string_view linea);
 // typed, without the marks around it.
 std::string forma_de_orden(std::string_view orden);
 
-// The words of DECIR typed without quotes, with the message between quotes
-// and, after it, whom it is for when the words end with "a" or "al" and a
-// character ("hola a la bruja" gives "\"hola\" a la bruja"); begun by a
-// character ("a srinik hola", or "srinik hola" once the analysis has taken
-// the "a" away), the character before the message.
-std::string entre_comillas(std::string_view palabras);
+// The words of DECIR typed without quotes, when they say whom they are for:
+// the message between quotes and the character, as DECIR reads them.  The
+// character comes last after "a" or "al" ("hola a la bruja" gives
+// "\"hola\" a la bruja"), or first ("a srinik hola", or "srinik hola" once
+// the analysis has taken the "a" away, gives "a srinik \"hola\"").  Words
+// that name nobody give nothing: they still want their quotes.
+std::optional<std::string> dicho_a_alguien(std::string_view palabras);
 
 }  // namespace tlv

@@ -1,5 +1,7 @@
 #include "shell/default_replies.hpp"
 
+#include <optional>
+
 #include "characters/speech.hpp"
 #include "commands/actions.hpp"
 #include "commands/phrasing.hpp"
@@ -133,13 +135,13 @@ bool respuesta_por_defecto(int accion, std::string& texto, bool vacio, std::stri
         case ac::LISTA: r = "Aquí no venden nada."; break;
         case ac::ROMPE: r = numero_aleatorio(2) == 1 ? "No seas bruto." : "No seas bestia."; break;
         case ac::DECI:
-            // Words said without quotes, that no place took up, are said
-            // all the same: the message is all but whom it is for.
-            if (!vacio && texto.find('"') == std::string::npos) {
-                std::string dicho = entre_comillas(texto);
-                dice(dicho);
-                return true;
-            }
+            // Words said to someone without quotes, that no place took up,
+            // are said all the same: the message is all but whom it is for.
+            if (texto.find('"') == std::string::npos)
+                if (std::optional<std::string> dicho = dicho_a_alguien(texto)) {
+                    dice(*dicho);
+                    return true;
+                }
             r = "Encierra entre comillas (\"\") lo que quieras decir.";
             break;
         case ac::PREGUNTA: r = "¿Qué es lo que quieres preguntar?"; break;

@@ -154,6 +154,8 @@ TEST(Phrasing, WaysOfTalking) {
         {"habla sobre el ogro", "pregunta por el ogro"},
         {"pregunta a srinik acerca de la espada", "pregunta a srinik por la espada"},
         {"preguntar acerca del ogro a brannok", "pregunta por el ogro a brannok"},
+        {"Pregunta a Srinik ACERCA DE la Espada", "pregunta a Srinik por la Espada"},
+        {"Habla con Srinik Sobre la Espada", "pregunta a Srinik por la Espada"},
     });
 }
 
@@ -182,7 +184,7 @@ TEST(Phrasing, WhatTheVerbTableKnowsIsLeftAsTyped) {
              "mira alrededor",
              "deja la espada",
              "decir \"hola\" a srinik",
-             "di hola",                  // said as it is: see entre_comillas
+             "di hola a srinik",         // said as it is: see dicho_a_alguien
              "pregunta por la espada acerca de nada",
              "pregunta sobre la espada a srinik",
              "EXAMINA AL LEÑADOR",
@@ -245,21 +247,21 @@ TEST(Phrasing, SeveralCommandsOnOneLine) {
     for (const auto& c : casos) EXPECT_EQ(ordenes_de_la_linea(c.linea), c.ordenes) << c.linea;
 }
 
-TEST(Phrasing, WordsSaidWithoutQuotes) {
+TEST(Phrasing, WordsSaidToSomeoneWithoutQuotes) {
     const std::vector<Forma> casos = {
-        {"hola", "\"hola\""},
         {"hola a srinik", "\"hola\" a srinik"},
-        {"hola a la bruja", "\"hola\" a la bruja"},
+        {"Hola a la Bruja", "\"hola\" a la bruja"},
         {"buenos dias al posadero", "\"buenos dias\" al posadero"},
         {"miau al gato", "\"miau\" al gato"},
         {"voy a la casa a ver a srinik", "\"voy a la casa a ver\" a srinik"},
-        {"que vengo a ayudar", "\"que vengo a ayudar\""},
         {"a srinik hola", "a srinik \"hola\""},
         {"a la bruja que tal", "a la bruja \"que tal\""},
         {"brannok que tal", "brannok \"que tal\""},
-        {"a por ellos", "\"a por ellos\""},
     };
-    for (const auto& c : casos) EXPECT_EQ(entre_comillas(c.dicho), c.orden) << c.dicho;
+    for (const auto& c : casos) EXPECT_EQ(dicho_a_alguien(c.dicho), c.orden) << c.dicho;
+    // Naming nobody, or saying nothing, they still want their quotes.
+    for (const char* nada : {"hola", "que vengo a ayudar", "a por ellos", "a srinik", "srinik", "", "   "})
+        EXPECT_EQ(dicho_a_alguien(nada), std::nullopt) << nada;
 }
 
 TEST(Synonyms, EachStandsForAVerbOfTheTable) {

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tlv::analizar(linea, texto);
         for (const std::string& orden : tlv::ordenes_de_la_linea(linea)) {
             tlv::analizar(tlv::forma_de_orden(orden), texto);
-            tlv::entre_comillas(orden);
+            tlv::dicho_a_alguien(orden);
         }
         std::string v, r;
         tlv::dividir(linea, v, r);

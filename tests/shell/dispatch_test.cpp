@@ -163,7 +163,8 @@ TEST_F(Despacho, DefaultTableByActionCode) {
         {24, "nube", {}},
         {65, "nube", {}},
         {12, "nube", {}},
-        {29, "hola", {}},  // said all the same, with nobody to hear it
+        {29, "hola", {"Encierra entre comillas (\"\") lo que quieras decir."}},
+        {29, "hola a srinik", {}},  // said all the same (she is not here)
         {29, "\"hola", {"Encierra entre comillas (\"\") lo que quieras decir."}},
         {29, "hola\"", {"Encierra entre comillas (\"\") lo que quieras decir."}},
         {30, "", {"¿Qué es lo que quieres preguntar?"}},
