@@ -1,6 +1,10 @@
 #include "shell/default_replies.hpp"
 
+#include <optional>
+
+#include "characters/speech.hpp"
 #include "commands/actions.hpp"
+#include "commands/phrasing.hpp"
 #include "commands/resolve.hpp"
 #include "platform/utf8.hpp"
 #include "screen/text_output.hpp"
@@ -139,7 +143,16 @@ bool respuesta_por_defecto(int accion, std::string& texto, bool vacio, std::stri
         case ac::COMPRA: r = "Aquí no puedes comprar nada."; break;
         case ac::LISTA: r = "Aquí no venden nada."; break;
         case ac::ROMPE: r = numero_aleatorio(2) == 1 ? "No seas bruto." : "No seas bestia."; break;
-        case ac::DECI: r = "Encierra entre comillas (\"\") lo que quieras decir."; break;
+        case ac::DECI:
+            // Words said to someone without quotes, that no place took up,
+            // are said all the same: the message is all but whom it is for.
+            if (texto.find('"') == std::string::npos)
+                if (std::optional<std::string> dicho = dicho_a_alguien(texto)) {
+                    dice(*dicho);
+                    return true;
+                }
+            r = "Encierra entre comillas (\"\") lo que quieras decir.";
+            break;
         case ac::PREGUNTA: r = "¿Qué es lo que quieres preguntar?"; break;
         case ac::MATA: segun(vacio, r, "¿A quién quieres atacar?", "No puedes atacar a eso."); break;
         case ac::MUESTRA: r = "Sintaxis: mostrar objeto a nombre_PNJ"; break;

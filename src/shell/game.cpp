@@ -90,6 +90,10 @@ void turno() {
     orden_recibida();
     localidad_anterior() = localidad();
 
+    if ((accion == ac::COGE || accion == ac::DEJA) && texto == "todo") {
+        despachar_a_todo(accion);
+        return;
+    }
     if (accion == ac::IR) {
         if (texto == "norte" || texto == "n") accion = ac::NORTE;
         else if (texto == "sur" || texto == "s") accion = ac::SUR;
@@ -122,6 +126,7 @@ void jugar(const Opciones& o) {
     olvidar_punto_de_rescate();
     // What a save cut off by a kill left half written.
     borrar_temporales_abandonados();
+    olvidar_ordenes_pendientes();
     borra_pantalla();
     if (ansi_sys()) {
         escribir_texto(
@@ -162,6 +167,7 @@ void jugar(const Opciones& o) {
 Opciones preparar_nueva_partida(const plat::NuevaPartida& n) {
     reiniciar_estado();
     reiniciar_historia();
+    olvidar_ordenes_pendientes();
     return leer_opciones(n.argumentos);
 }
 

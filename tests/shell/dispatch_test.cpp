@@ -163,6 +163,9 @@ TEST_F(Despacho, DefaultTableByActionCode) {
         {65, "nube", {}},
         {12, "nube", {}},
         {29, "hola", {"Encierra entre comillas (\"\") lo que quieras decir."}},
+        {29, "hola a srinik", {}},  // said all the same (she is not here)
+        {29, "\"hola", {"Encierra entre comillas (\"\") lo que quieras decir."}},
+        {29, "hola\"", {"Encierra entre comillas (\"\") lo que quieras decir."}},
         {30, "", {"¿Qué es lo que quieres preguntar?"}},
         {32, "", {"Sintaxis: mostrar objeto a nombre_PNJ"}},
         {33, "", {"Únicamente puedes dar objetos del inventario y a PNJs que estén contigo."}},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "characters/moviles.hpp"
+#include "commands/analysis.hpp"
 #include "platform/exit.hpp"
 #include "platform/memory_frontend.hpp"
 #include "platform/utf8.hpp"
@@ -49,6 +50,7 @@ protected:
     // described.  Nothing written yet.
     void nueva_partida() {
         reiniciar_estado();
+        olvidar_ordenes_pendientes();
         salida_fichero = 0;
         fijar_semilla(1);
         inicializa_moviles();

@@ -19,7 +19,13 @@ TEST(Dividir, SplitsVerbAndRest) {
         {"", "", ""},
         {"   ", "", ""},
         {"enseñar la daga", "enseña", "la daga"},
-        {"Ñu", "Ñu", ""},
+        {"Ñu", "ñu", ""},
+        // Capitals with accents become the letters the rules compare with.
+        {"EXAMINA AL LEÑADOR", "examina", "al leñador"},
+        {"COGER EL RATÓN", "coge", "el raton"},
+        {"ÁÉÍÓÚÖ ÜÑ", "aeiouo", "üñ"},
+        {"Él Ágil", "el", "agil"},
+        {"á ü ç Ç", "á", "ü ç Ç"},
     };
     for (const auto& c : casos) {
         std::string v, r;
