@@ -133,6 +133,12 @@ Module.almacen = (function () {
   function registro(datos) {
     return { timestamp: new Date(), mode: MODO_FICHERO, contents: datos };
   }
+  // When each file was last written, in milliseconds, as its records say:
+  // the game tells its newest rescue by it.
+  var momentos = new Map();
+  function anotarMomento(nombre, r) {
+    if (r && r.timestamp) momentos.set(nombre, +new Date(r.timestamp));
+  }
 
   function bytes(r) {
     if (!r || !r.contents) return null;
@@ -145,14 +151,15 @@ Module.almacen = (function () {
       var pet;
       return transaccion('readonly', function (t) {
         pet = t.get(clave(nombre));
-        return function () { return bytes(pet.result); };
+        return function () { anotarMomento(nombre, pet.result); return bytes(pet.result); };
       });
     },
     // A saved game is on the disk before the game says "salvada"; a
     // transcript, written again after every line, need not wait for it.
     escribir: function (nombre, datos, deprisa) {
-      return transaccion('readwrite', function (t) { t.put(registro(datos), clave(nombre)); },
-        deprisa ? undefined : { durability: 'strict' });
+      var r = registro(datos);
+      return transaccion('readwrite', function (t) { t.put(r, clave(nombre)); },
+        deprisa ? undefined : { durability: 'strict' }).then(function () { anotarMomento(nombre, r); });
     },
     borrar: function (nombre) {
       return transaccion('readwrite', function (t) { t.delete(clave(nombre)); }, { durability: 'strict' });
@@ -168,7 +175,7 @@ Module.almacen = (function () {
           claves.result.forEach(function (k, i) {
             var n = nombreDe(k);
             var d = bytes(valores.result[i]);
-            if (esDelJuego(n) && d) m.set(n, d);
+            if (esDelJuego(n) && d) { m.set(n, d); anotarMomento(n, valores.result[i]); }
           });
           return m;
         };
@@ -178,7 +185,7 @@ Module.almacen = (function () {
 
   var memoriaApi = {
     leer: function (nombre) { return Promise.resolve(memoria.has(nombre) ? memoria.get(nombre) : null); },
-    escribir: function (nombre, datos) { memoria.set(nombre, datos); return Promise.resolve(); },
+    escribir: function (nombre, datos) { memoria.set(nombre, datos); momentos.set(nombre, Date.now()); return Promise.resolve(); },
     borrar: function (nombre) { memoria.delete(nombre); return Promise.resolve(); },
     todos: function () { return Promise.resolve(new Map(memoria)); },
   };
@@ -312,11 +319,14 @@ Module.almacen = (function () {
     // The page is being closed: the write is started, and the files this
     // tab knows answer for what cannot be asked of the browser now.
     conocido: function (nombre) { return conocidos.has(nombre) ? conocidos.get(nombre) : null; },
+    // When the file was last written (milliseconds), as last seen; 0 unknown.
+    momento: function (nombre) { return momentos.has(nombre) ? momentos.get(nombre) : 0; },
     nombresConocidos: function () { return Array.from(conocidos.keys()).sort(); },
     escribirAlIrse: function (nombre, datos) {
       datos = new Uint8Array(datos);
       if (!alIrse.has(nombre)) alIrse.set(nombre, conocidos.has(nombre) ? conocidos.get(nombre) : null);
       conocidos.set(nombre, datos);
+      momentos.set(nombre, Date.now());
       if (!idb) { memoria.set(nombre, datos); return true; }
       var kept = false;
       try {
@@ -329,8 +339,14 @@ Module.almacen = (function () {
       seguir(idbApi.escribir(nombre, datos).then(function () { cambiado(nombre); }, function () {}));
       return kept;
     },
-    // The page is shown again and the game goes on: what was written as it
-    // was being closed is put back as it was.
+    borrarAlIrse: function (nombre) {
+      if (!alIrse.has(nombre)) alIrse.set(nombre, conocidos.has(nombre) ? conocidos.get(nombre) : null);
+      conocidos.delete(nombre);
+      try { if (local) local.removeItem(LOCAL + nombre); } catch (e) { /* nothing there */ }
+      seguir(api.borrar(nombre).then(function () { cambiado(nombre); }, function () {}));
+    },
+    // The page is shown again and the game goes on: what was written or
+    // removed as it was being closed is put back as it was.
     volver: function () {
       var antes = alIrse;
       alIrse = new Map();

@@ -576,16 +576,23 @@ var Module = {};
   // visit offers.  A page only hidden may be thrown away by the browser
   // unseen, so it is kept then too, and put back as it was if the page is
   // shown again.  During a fight the browser asks first.
+  // The page hidden and then closed keeps one rescue, not two: nothing can
+  // be typed meanwhile, so the game is the same.
+  let guardadoAlIrse = false;
   function alIrse() {
-    if (!listo || terminado) return;
-    try { Module._talvino_al_irse(); } catch (e) { console.error(e); }
+    if (!listo || terminado || guardadoAlIrse) return;
+    try { guardadoAlIrse = Module._talvino_al_irse() === 1; } catch (e) { console.error(e); }
+  }
+  function alVolver() {
+    guardadoAlIrse = false;
+    almacen().volver();
   }
   window.addEventListener('pagehide', alIrse);
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden') alIrse();
-    else if (listo) { almacen().volver(); listar(); }
+    else if (listo) { alVolver(); listar(); }
   });
-  window.addEventListener('pageshow', (ev) => { if (ev.persisted && listo) almacen().volver(); });
+  window.addEventListener('pageshow', (ev) => { if (ev.persisted && listo) alVolver(); });
   window.addEventListener('beforeunload', (ev) => {
     if (!listo || terminado || !Module._talvino_en_pelea()) return;
     ev.preventDefault();

@@ -73,6 +73,18 @@ EM_JS(void, almacen_anadir_texto, (const char* nombre, const char* texto, int ta
     Module.almacen.anadirTexto(UTF8ToString(nombre), HEAPU8.slice(texto, texto + tam));
 });
 EM_JS(void, almacen_cerrar_texto, (const char* nombre), { Module.almacen.cerrarTexto(UTF8ToString(nombre)); });
+// 1 once the file is gone, 0 when the storage failed.
+EM_ASYNC_JS(int, almacen_borrar, (const char* nombre), {
+    try {
+        await Module.almacen.borrar(UTF8ToString(nombre));
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+EM_JS(void, almacen_borrar_al_irse, (const char* nombre), { Module.almacen.borrarAlIrse(UTF8ToString(nombre)); });
+// When the file was last written, in milliseconds, as this tab last saw it.
+EM_JS(double, almacen_momento, (const char* nombre), { return Module.almacen.momento(UTF8ToString(nombre)); });
 
 namespace plat {
 
@@ -126,6 +138,40 @@ bool escribir_fichero(const std::string& nombre, const std::vector<std::uint8_t>
     if (g_cerrandose) return almacen_escribir_al_irse(nombre.c_str(), datos.data(), tam) == 1;
     return almacen_escribir(nombre.c_str(), datos.data(), tam) == 1;
 }
+
+bool existe_nombre(const std::string& nombre) { return existe_fichero(nombre); }
+
+// One tab writes at a time: a name free when looked at is the tab's.
+Creacion crear_fichero(const std::string& nombre, const std::vector<std::uint8_t>& datos) {
+    if (existe_fichero(nombre)) return Creacion::ocupado;
+    return escribir_fichero(nombre, datos) ? Creacion::creado : Creacion::fallo;
+}
+
+bool borrar_fichero(const std::string& nombre) {
+    if (g_cerrandose) {
+        almacen_borrar_al_irse(nombre.c_str());
+        return true;
+    }
+    return almacen_borrar(nombre.c_str()) == 1;
+}
+
+// The storage stamps each record with the time it was written, to the
+// millisecond; the lists the game makes of the files read those stamps.
+std::optional<std::int64_t> momento_de_escritura(const std::string& nombre) {
+    return static_cast<std::int64_t>(almacen_momento(nombre.c_str())) * 1000000;
+}
+// A record written later always has a later stamp in the browser: nothing
+// to set.
+bool fijar_momento_de_escritura(const std::string&, std::int64_t) { return true; }
+
+// A record is written whole or not at all: no write leaves a temporary.
+void borrar_temporales_de(const std::string&) {}
+void borrar_temporales_en(const std::string&) {}
+
+// The page's storage is the one folder there is.
+std::optional<std::string> carpeta_de_estado() { return std::nullopt; }
+bool crear_carpeta(const std::string& ruta) { return ruta == "."; }
+bool misma_carpeta(const std::string& a, const std::string& b) { return a == b; }
 
 std::optional<std::string> buscar_con_extension(const std::string& base, const std::string& extension) {
     const auto v = nombres();

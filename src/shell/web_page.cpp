@@ -30,10 +30,13 @@ EMSCRIPTEN_KEEPALIVE int talvino_al_irse() {
     // A page only hidden plays on: the dice the rescue's seal draws are put
     // back, so that the game goes as it would have gone without it.
     const std::uint32_t azar = tlv::estado_aleatorio();
+    // The page may be shown again and the game go on: the point at the last
+    // prompt stays for a later hiding, and the rescue written now is taken
+    // back by the page if it is (almacen.js, volver).
     bool guardada;
     {
         plat::MientrasSeCierraLaPagina cierre;
-        guardada = tlv::guardar_rescate();
+        guardada = tlv::guardar_rescate_provisional().has_value();
     }
     tlv::fijar_semilla(azar);
     return guardada ? 1 : 0;

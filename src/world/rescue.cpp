@@ -162,7 +162,9 @@ void olvidar_punto_de_rescate() {
 
 bool hay_punto_de_rescate() { return g_punto.has_value(); }
 
-std::optional<std::string> guardar_rescate() {
+namespace {
+
+std::optional<std::string> guardar(bool definitivo) {
     if (!g_punto || plat::reproduccion_en_curso()) return std::nullopt;
     situacion::Situacion s = g_punto->situacion;
     // Sealed as SALVAR seals a file, so that CARGAR takes it.
@@ -179,6 +181,7 @@ std::optional<std::string> guardar_rescate() {
     for (const std::string& c : carpetas()) {
         if (c != "." && !plat::crear_carpeta(c)) continue;
         if (auto f = guardar_en(c, datos, mapa, ultimo)) {
+            if (!definitivo) return f;
             g_punto.reset();
             g_guardado = f;
             dejar_los_cargados(*f);
@@ -187,6 +190,12 @@ std::optional<std::string> guardar_rescate() {
     }
     return std::nullopt;
 }
+
+}  // namespace
+
+std::optional<std::string> guardar_rescate() { return guardar(true); }
+
+std::optional<std::string> guardar_rescate_provisional() { return guardar(false); }
 
 std::optional<std::string> rescate_guardado() { return g_guardado; }
 

@@ -52,6 +52,10 @@ bool hay_punto_de_rescate();
 // session is being replayed: it is not the player's game) or no file could
 // be written.
 std::optional<std::string> guardar_rescate();
+// The same for a game that may yet go on (a page in a browser hidden, which
+// may be shown again): the point stays for the next time, and the rescues
+// the game was loaded from are left where they are.
+std::optional<std::string> guardar_rescate_provisional();
 // The rescue this run has kept, if it has.
 std::optional<std::string> rescate_guardado();
 

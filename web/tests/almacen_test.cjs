@@ -56,7 +56,10 @@ const nombresEnLista = (p) => p.eval(() => Array.from(document.querySelectorAll(
 const ficheros = async (p) => (await p.eval(() => talvino.ficheros())).map((f) => f.nombre);
 // A tab left behind another is hidden, and keeps its game as the rescue
 // until it is shown again: the files but that one.
-const sinRescate = (v) => v.filter((n) => n !== 'rescate.SAV');
+// The rescues the page keeps when a tab is closed or hidden: rescate-N.SAV
+// and its map.
+const esRescate = (n) => /^rescate-[1-5]\.(SAV|MAP)$/.test(n);
+const sinRescate = (v) => v.filter((n) => !esRescate(n));
 const aviso = (p) => p.eval(() => document.getElementById('aviso-ficheros').textContent);
 const lugar = async (p) => (await p.barra()).split(' · ')[0];
 
@@ -254,7 +257,7 @@ casos['sin-idb'] = async ({ browser, base }) => {
 };
 
 casos.rescate = async ({ browser, base }) => {
-  const AVISO = 'La última partida se cortó antes de acabar y quedó guardada en rescate.SAV. Para seguirla, ' +
+  const AVISO = 'La última partida se cortó antes de acabar y quedó guardada en rescate-1.SAV. Para seguirla, ' +
     'teclea CARGAR RESCATE.';
   const avisado = async (p) => (await p.registro()).join(' ').includes(AVISO);
 
@@ -272,7 +275,7 @@ casos.rescate = async ({ browser, base }) => {
   const n = (await p.registro()).length;
   await p.page.waitForFunction((n) => talvino.registro().slice(n).some((l) => l.endsWith('(...)')),
     { timeout: 12000, polling: 100 }, n);
-  assert.ok(!(await ficheros(p)).includes('rescate.SAV'), 'a rescue kept though the page stayed');
+  assert.ok(!(await ficheros(p)).some(esRescate), 'a rescue kept though the page stayed');
   // Accepted: the game is kept, and the next visit offers it.
   preguntado = dialogo(p, true);
   const recarga = p.page.waitForNavigation();
@@ -281,7 +284,7 @@ casos.rescate = async ({ browser, base }) => {
   await recarga;
   await p.listo();
   await p.esperarPrompt();
-  assert.ok(await avisado(p), 'the rescue is not offered:\n' + (await p.registro()).join('\n'));
+  assert.ok(await avisado(p), 'the rescue is not offered:\n' + (await p.registro()).join('\n') + '\n' + (await ficheros(p)).join(' '));
   let r = await p.orden('cargar rescate');
   linea(r, 'Ok.');
   contiene(r, 'cervatillo', 'the place on loading');
@@ -305,10 +308,11 @@ casos.rescate = async ({ browser, base }) => {
   assert.ok(await avisado(p), 'the rescue of a closed tab is not offered');
   linea(await p.orden('cargar rescate'), 'Ok.');
   assert.strictEqual(await lugar(p), 'Bifurcación');
-  const rescate = await leerDelAlmacen(p, 'rescate.SAV');
+  const rescate = await leerDelAlmacen(p, 'rescate-1.SAV');
 
-  // A tab only hidden for a while: the game is kept while it is hidden, and
-  // what was there before is back when it is shown again.
+  // A tab only hidden for a while: the game is kept while it is hidden, as a
+  // rescue of its own beside the one it was loaded from, and taken back
+  // when the page is shown again; hidden again, it is kept again.
   const mostrar = (estado) => p.eval((estado) => {
     Object.defineProperty(document, 'visibilityState', { get: () => estado, configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
@@ -316,9 +320,14 @@ casos.rescate = async ({ browser, base }) => {
   }, estado);
   await p.orden('e');
   await mostrar('hidden');
-  assert.ok(!(await leerDelAlmacen(p, 'rescate.SAV')).equals(rescate), 'the hidden game was not kept');
+  assert.ok((await leerDelAlmacen(p, 'rescate-2.SAV')), 'the hidden game was not kept');
+  assert.ok((await leerDelAlmacen(p, 'rescate-1.SAV')).equals(rescate), 'the rescue it was loaded from is gone');
   await mostrar('visible');
-  assert.ok((await leerDelAlmacen(p, 'rescate.SAV')).equals(rescate), 'the earlier rescue was not put back');
+  assert.ok(!(await ficheros(p)).includes('rescate-2.SAV'), 'the rescue of a page shown again stays');
+  assert.ok((await leerDelAlmacen(p, 'rescate-1.SAV')).equals(rescate), 'the earlier rescue was not put back');
+  await mostrar('hidden');
+  assert.ok((await leerDelAlmacen(p, 'rescate-2.SAV')), 'the game hidden a second time was not kept');
+  await mostrar('visible');
   assert.deepStrictEqual(await p.eval(() => Object.keys(localStorage).filter((k) => k.startsWith('talvino.al-irse:'))), []);
 
   // A game ended with FIN keeps nothing.
@@ -329,7 +338,8 @@ casos.rescate = async ({ browser, base }) => {
   await p.page.waitForFunction(() => talvino.estado !== null, { timeout: 15000 });
   await p.page.close();
   p = await abrir(ctx, base);
-  assert.ok((await leerDelAlmacen(p, 'rescate.SAV')).equals(rescate), 'a rescue kept after FIN');
+  // The rescue it was loaded from goes with it: its game has been left.
+  assert.deepStrictEqual((await ficheros(p)).filter(esRescate), [], 'a rescue kept after FIN');
   await ctx.close();
 };
 
