@@ -69,10 +69,12 @@ void LineasDeConsola::escrito(int, int row, char32_t ch) {
         blancos_.push_back(' ');
         return;
     }
-    std::string s = blancos_;
+    // The blanks before a letter go with it, and a blank at the end of the
+    // line is never written.
+    tramo_.assign(blancos_);
     blancos_.clear();
-    codificar(ch, s);
-    salida_(s);
+    codificar(ch, tramo_);
+    salida_(tramo_);
     contenido_ = true;
 }
 
@@ -157,7 +159,11 @@ std::string PlainKeyboard::leer_linea() {
 
 PlainFrontend::PlainFrontend(std::FILE* in, std::FILE* out)
     : out_(out),
-      lineas_([out](const std::string& s) { std::fwrite(s.data(), 1, s.size(), out); }),
+      // A letter or two at a time, into the stream's buffer: putc_unlocked
+      // costs a store where fwrite takes the stream's lock.
+      lineas_([out](const std::string& s) {
+          for (char c : s) putc_unlocked(c, out);
+      }),
       teclado_(in, [out] { std::fflush(out); }, !isatty(fileno(in))) {
     console_.set_observer(&lineas_);
 }
