@@ -221,6 +221,11 @@ private:
     // reads the keys and gives the terminal back.
     std::unique_ptr<PintorDeTerminal> pintor_;
     std::vector<CeldaDeTerminal> deseada_;
+    // For each row of the terminal, the console row's number (its `sello`)
+    // last made into `deseada_` there, and whether it is new this paint.
+    static constexpr std::uint64_t SIN_SELLO = ~0ull;
+    std::vector<std::uint64_t> sellos_pintados_;
+    std::vector<char> cambiadas_;
     bool aviso_en_deseada_ = false;
     std::array<Estilo, 256> estilos_{};
     // The cells outside the game's screen, and the small window's notice:
@@ -382,26 +387,34 @@ void TerminalFrontend::pintar_todo() {
     const int filas = LINES, columnas = COLS;
     if (pintor_->filas() != filas || pintor_->columnas() != columnas) pintor_->olvidar(filas, columnas);
     // Every cell of the game's screen is set below; the others stay blank.
-    if (deseada_.size() != static_cast<std::size_t>(filas * columnas) || aviso_en_deseada_)
+    if (deseada_.size() != static_cast<std::size_t>(filas * columnas) || aviso_en_deseada_) {
         deseada_.assign(static_cast<std::size_t>(filas * columnas), CeldaDeTerminal{U' ', fuera_});
+        sellos_pintados_.assign(static_cast<std::size_t>(filas), SIN_SELLO);
+    }
     aviso_en_deseada_ = false;
+    cambiadas_.assign(static_cast<std::size_t>(filas), char{0});
     // In a taller window the 80 x 25 screen stands at the bottom, so that
     // the prompt is on the terminal's last row, where a player looks for it;
     // in a window of 24 rows one row is left out.
     const int dy = filas > FILAS ? filas - FILAS : 0;
     const int oculta = filas < FILAS ? fila_prescindible(console_) : 0;
     auto en_pantalla = [&](int r) { return r - 1 + dy - (oculta != 0 && r > oculta ? 1 : 0); };
+    // Only the rows whose cells are not those last drawn there are made
+    // again, and only they are handed to the painter as changed.
     for (int r = 1; r <= FILAS; ++r) {
         const int y = en_pantalla(r);
         if (r == oculta || y < 0 || y >= filas) continue;
-        for (int c = 1; c <= COLUMNAS && c <= columnas; ++c) {
-            const Celda& cel = console_.celda(c, r);
-            deseada_[static_cast<std::size_t>(y * columnas + c - 1)] =
-                CeldaDeTerminal{cel.ch, estilos_[cel.attr]};
-        }
+        const auto uy = static_cast<std::size_t>(y);
+        if (sellos_pintados_[uy] == console_.sello(r)) continue;
+        sellos_pintados_[uy] = console_.sello(r);
+        cambiadas_[uy] = 1;
+        const FilaDeCeldas& fila = console_.celdas(r);
+        CeldaDeTerminal* destino = &deseada_[uy * static_cast<std::size_t>(columnas)];
+        for (std::size_t c = 0; c < fila.size() && c < static_cast<std::size_t>(columnas); ++c)
+            destino[c] = CeldaDeTerminal{fila[c].ch, estilos_[fila[c].attr]};
     }
     escribir_todo(pintor_->pintar(deseada_, en_pantalla(console_.wherey()), console_.wherex() - 1,
-                                  console_.cursor() != Cursor::oculto));
+                                  console_.cursor() != Cursor::oculto, cambiadas_));
 }
 
 void TerminalFrontend::pintar_aviso() {

@@ -73,7 +73,10 @@ public:
     // The bytes that make the screen show `deseada` (filas x columnas,
     // row after row).  The cursor is left at (fila, columna) when
     // `situar_cursor`; a hidden cursor need not be taken anywhere.
-    std::string pintar(std::span<const CeldaDeTerminal> deseada, int fila, int columna, bool situar_cursor);
+    // `cambiadas`, where given, has a flag for each row: the rows without
+    // it are as the last paint was asked for, and are not looked at.
+    std::string pintar(std::span<const CeldaDeTerminal> deseada, int fila, int columna, bool situar_cursor,
+                       std::span<const char> cambiadas = {});
 
     // The bytes that put the colours back to normal and the cursor at
     // (fila, columna): before the terminal is handed back.
@@ -105,6 +108,11 @@ private:
     int columna_ = -1;
     bool estilo_conocido_ = false;
     Estilo estilo_;
+    // The rows this paint looks at: those that changed, and those the
+    // terminal has scrolled.  All of them until a paint has been made of a
+    // screen of this size.
+    std::vector<char> mirar_;
+    bool mirar_todas_ = true;
 };
 
 }  // namespace plat
