@@ -3,6 +3,7 @@
 #include "platform/exit.hpp"
 #include "platform/palette.hpp"
 #include "platform/terminal_caps.hpp"
+#include "platform/terminal_keys.hpp"
 #include "platform/terminal_painter.hpp"
 #include "platform/utf8.hpp"
 
@@ -28,6 +29,7 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <deque>
@@ -123,6 +125,31 @@ void ensenar_variantes_de_teclas() {
         if (key_defined(v.secuencia) == 0) define_key(v.secuencia, v.tecla);
 }
 
+// Esc alone is told from the start of a key's sequence by the time the
+// rest takes to come.
+constexpr int ESPERA_DE_SECUENCIA_MS = 25;
+
+// The sequences curses knows for each key (those of TERM's description,
+// and the variants taught above), for the game's own reading of them.
+void definir_teclas(LectorDeTeclas& lector) {
+    const auto definidas = [&](int codigo) {
+        bool alguna = false;
+        for (int i = 0;; ++i) {
+            char* s = keybound(codigo, i);
+            if (s == nullptr) break;
+            lector.definir(s, codigo);
+            std::free(s);
+            alguna = true;
+        }
+        return alguna;
+    };
+    for (int codigo = KEY_MIN; codigo <= KEY_MAX; ++codigo) definidas(codigo);
+    // The keys of the description's own extensions are numbered on from
+    // there; the game has no use for them, but they are read whole.
+    for (int codigo = KEY_MAX + 1; definidas(codigo); ++codigo) {
+    }
+}
+
 // A key that arrives as a combining accent after its letter (decomposed
 // input) is put together with it, for the letters the game's texts have.
 wint_t componer(wint_t letra, wint_t marca) {
@@ -175,6 +202,9 @@ private:
     void atender_ventana();
     void detener();
     void vigilar_parada(bool si);
+    // Reads what the terminal has sent, all of it at once; false when the
+    // terminal has gone.
+    bool leer_bytes();
     void recoger_teclas();
     void traducir(int r, wint_t w);
 
@@ -231,7 +261,7 @@ private:
     // The cells outside the game's screen, and the small window's notice:
     // curses's own white on black.
     Estilo fuera_;
-    Utf8PorBytes utf8_;
+    LectorDeTeclas lector_;
     std::unique_ptr<TerminalKeyboard> teclado_;
 };
 
@@ -309,9 +339,8 @@ bool TerminalFrontend::iniciar(std::string& error) {
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
-    // Esc alone must not wait for the rest of a sequence that never comes.
-    set_escdelay(25);
     ensenar_variantes_de_teclas();
+    definir_teclas(lector_);
     if (!monocromo_ && has_colors()) {
         start_color();
         colores_ = true;
@@ -464,6 +493,9 @@ void TerminalFrontend::presentar() {
         forma_puesta_ = -1;
         return;
     }
+    // Keys typed ahead are taken at once, the next wait coming back before
+    // its time: the screen is drawn when they have all been, in one go.
+    if (!cola.empty()) return;
     // Nothing is sent when nothing has changed.
     if (console_.version() != version_pintada_ || console_.wherex() != cursor_pintado_x_ ||
         console_.wherey() != cursor_pintado_y_ || console_.cursor() != forma_pintada_) {
@@ -580,25 +612,38 @@ void TerminalFrontend::traducir(int r, wint_t w) {
     cola.push_back(static_cast<int>(w));
 }
 
-void TerminalFrontend::recoger_teclas() {
-    timeout(0);
-    // Bytes are read one by one and put together here: curses's own wide
-    // reading throws away the rest of what was typed after a byte that is
-    // not UTF-8.
-    std::vector<std::pair<int, wint_t>> leidas;
+bool TerminalFrontend::leer_bytes() {
+    char bytes[4096];
     for (;;) {
-        int b = ::wgetch(stdscr);
-        if (b == ERR) break;
-        int r = OK;
-        wint_t w = 0;
-        if (b >= KEY_MIN) {
-            r = KEY_CODE_YES;
-            w = static_cast<wint_t>(b);
-        } else {
-            char32_t c = utf8_.byte(static_cast<unsigned char>(b));
-            if (c == 0) continue;  // more to come, or dropped
-            w = static_cast<wint_t>(c);
+        const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
+        if (n > 0) {
+            lector_.recibir(std::string_view(bytes, static_cast<std::size_t>(n)));
+            return true;
         }
+        if (n < 0 && errno == EINTR) continue;
+        // Readable with nothing to read (or an error): the terminal has gone.
+        return n < 0 && errno == EAGAIN;
+    }
+}
+
+void TerminalFrontend::recoger_teclas() {
+    // That is a hang-up whose SIGHUP may not have come yet: the game ends
+    // as it would on the signal, and is kept.
+    const auto colgado = [] { salir(salida_por_senal(g_fin ? static_cast<int>(g_fin) : SIGHUP)); };
+    if (!leer_bytes()) colgado();
+    std::vector<TeclaLeida> teclas;
+    lector_.sacar(false, teclas);
+    // The start of a sequence waits a moment for its end.
+    while (lector_.a_medias()) {
+        pollfd fd{STDIN_FILENO, POLLIN, 0};
+        const bool mas = ::poll(&fd, 1, ESPERA_DE_SECUENCIA_MS) > 0;
+        if (mas && !leer_bytes()) colgado();
+        lector_.sacar(!mas, teclas);
+    }
+    std::vector<std::pair<int, wint_t>> leidas;
+    for (const TeclaLeida& t : teclas) {
+        const int r = t.especial ? KEY_CODE_YES : OK;
+        const auto w = static_cast<wint_t>(t.codigo);
         if (pequena_) {
             // The game is held until the window grows; Ctrl-C still lets
             // the player leave, since no question can be shown.
@@ -676,14 +721,8 @@ bool TerminalFrontend::leer(int ms) {
         // poll does not come back before its time is up.
         if (n == 0) break;
         tubo_con_datos = (fds[1].revents & POLLIN) != 0;
-        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
-            // Readable with nothing to read, or an error: the terminal has
-            // gone.  That is a hang-up whose SIGHUP may not have come yet:
-            // the game ends as it would on the signal, and is kept.
-            int pendientes = 0;
-            if ((fds[0].revents & (POLLERR | POLLNVAL)) ||
-                (::ioctl(STDIN_FILENO, FIONREAD, &pendientes) == 0 && pendientes == 0))
-                salir(salida_por_senal(g_fin ? static_cast<int>(g_fin) : SIGHUP));
+        if (fds[0].revents & (POLLERR | POLLNVAL)) salir(salida_por_senal(g_fin ? static_cast<int>(g_fin) : SIGHUP));
+        if (fds[0].revents & (POLLIN | POLLHUP)) {
             recoger_teclas();
             presentar();
         }
