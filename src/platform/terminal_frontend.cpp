@@ -29,7 +29,6 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <deque>
@@ -100,55 +99,58 @@ void poner_juego_de_caracteres_utf8() {
         if (std::setlocale(LC_CTYPE, l)) return;
 }
 
+// The keys the game has a use for (see `traducir`), as TERM's description
+// names them.  Any other key's sequence comes as its bytes, and is dropped
+// whole as a sequence unknown.
+struct TeclaDescrita {
+    const char* capacidad;
+    int tecla;
+};
+constexpr TeclaDescrita TECLAS_DESCRITAS[] = {
+    {"kcuu1", KEY_UP},      {"kcud1", KEY_DOWN},  {"kcub1", KEY_LEFT},  {"kcuf1", KEY_RIGHT}, {"khome", KEY_HOME},
+    {"kfnd", KEY_FIND},     {"ka1", KEY_A1},      {"kend", KEY_END},    {"kslt", KEY_SELECT}, {"kc1", KEY_C1},
+    {"kpp", KEY_PPAGE},     {"ka3", KEY_A3},      {"knp", KEY_NPAGE},   {"kc3", KEY_C3},      {"kich1", KEY_IC},
+    {"kdch1", KEY_DC},      {"kbs", KEY_BACKSPACE}, {"kent", KEY_ENTER}, {"kf1", KEY_F(1)},   {"kf2", KEY_F(2)},
+    {"kf3", KEY_F(3)},      {"kf4", KEY_F(4)},    {"kf5", KEY_F(5)},    {"kf6", KEY_F(6)},    {"kf7", KEY_F(7)},
+    {"kf8", KEY_F(8)},      {"kf9", KEY_F(9)},    {"kf10", KEY_F(10)},  {"kf12", KEY_F(12)},
+};
+
 // TERM does not always describe the terminal in front of the player (a
 // terminal that calls itself xterm but sends Home as ESC [ 1 ~, the Linux
-// console's ESC [ [ A for F1): curses learns the usual variants of the keys
-// the game uses, where TERM has not already given those sequences a meaning.
-void ensenar_variantes_de_teclas() {
-    struct Variante {
-        const char* secuencia;
-        int tecla;
-    };
-    static const Variante variantes[] = {
-        {"\033[1~", KEY_HOME},   {"\033[7~", KEY_HOME},   {"\033[H", KEY_HOME},    {"\033OH", KEY_HOME},
-        {"\033[4~", KEY_END},    {"\033[8~", KEY_END},    {"\033[F", KEY_END},     {"\033OF", KEY_END},
-        {"\033[2~", KEY_IC},     {"\033[3~", KEY_DC},     {"\033[5~", KEY_PPAGE},  {"\033[6~", KEY_NPAGE},
-        {"\033[A", KEY_UP},      {"\033[B", KEY_DOWN},    {"\033[C", KEY_RIGHT},   {"\033[D", KEY_LEFT},
-        {"\033OA", KEY_UP},      {"\033OB", KEY_DOWN},    {"\033OC", KEY_RIGHT},   {"\033OD", KEY_LEFT},
-        {"\033OP", KEY_F(1)},    {"\033OQ", KEY_F(2)},    {"\033OR", KEY_F(3)},    {"\033OS", KEY_F(4)},
-        {"\033[11~", KEY_F(1)},  {"\033[12~", KEY_F(2)},  {"\033[13~", KEY_F(3)},  {"\033[14~", KEY_F(4)},
-        {"\033[[A", KEY_F(1)},   {"\033[[B", KEY_F(2)},   {"\033[[C", KEY_F(3)},   {"\033[[D", KEY_F(4)},
-        {"\033[[E", KEY_F(5)},   {"\033[15~", KEY_F(5)},  {"\033[17~", KEY_F(6)},  {"\033[18~", KEY_F(7)},
-        {"\033[19~", KEY_F(8)},  {"\033[20~", KEY_F(9)},  {"\033[21~", KEY_F(10)}, {"\033[24~", KEY_F(12)},
-    };
-    for (const auto& v : variantes)
-        if (key_defined(v.secuencia) == 0) define_key(v.secuencia, v.tecla);
+// console's ESC [ [ A for F1): the usual variants of the keys the game uses
+// are read too, where TERM has not already given those sequences a meaning.
+struct Variante {
+    const char* secuencia;
+    int tecla;
+};
+constexpr Variante VARIANTES[] = {
+    {"\033[1~", KEY_HOME},   {"\033[7~", KEY_HOME},   {"\033[H", KEY_HOME},    {"\033OH", KEY_HOME},
+    {"\033[4~", KEY_END},    {"\033[8~", KEY_END},    {"\033[F", KEY_END},     {"\033OF", KEY_END},
+    {"\033[2~", KEY_IC},     {"\033[3~", KEY_DC},     {"\033[5~", KEY_PPAGE},  {"\033[6~", KEY_NPAGE},
+    {"\033[A", KEY_UP},      {"\033[B", KEY_DOWN},    {"\033[C", KEY_RIGHT},   {"\033[D", KEY_LEFT},
+    {"\033OA", KEY_UP},      {"\033OB", KEY_DOWN},    {"\033OC", KEY_RIGHT},   {"\033OD", KEY_LEFT},
+    {"\033OP", KEY_F(1)},    {"\033OQ", KEY_F(2)},    {"\033OR", KEY_F(3)},    {"\033OS", KEY_F(4)},
+    {"\033[11~", KEY_F(1)},  {"\033[12~", KEY_F(2)},  {"\033[13~", KEY_F(3)},  {"\033[14~", KEY_F(4)},
+    {"\033[[A", KEY_F(1)},   {"\033[[B", KEY_F(2)},   {"\033[[C", KEY_F(3)},   {"\033[[D", KEY_F(4)},
+    {"\033[[E", KEY_F(5)},   {"\033[15~", KEY_F(5)},  {"\033[17~", KEY_F(6)},  {"\033[18~", KEY_F(7)},
+    {"\033[19~", KEY_F(8)},  {"\033[20~", KEY_F(9)},  {"\033[21~", KEY_F(10)}, {"\033[24~", KEY_F(12)},
+};
+
+// The sequences of those keys, for the game's own reading of them (curses
+// would read a byte per system call).  After keypad(), so that curses
+// knows which sequences TERM gives a meaning to.
+void definir_teclas(LectorDeTeclas& lector) {
+    for (const TeclaDescrita& t : TECLAS_DESCRITAS) {
+        const char* s = tigetstr(const_cast<char*>(t.capacidad));
+        if (s != nullptr && s != reinterpret_cast<const char*>(-1)) lector.definir(s, t.tecla);
+    }
+    for (const Variante& v : VARIANTES)
+        if (key_defined(v.secuencia) == 0) lector.definir(v.secuencia, v.tecla);
 }
 
 // Esc alone is told from the start of a key's sequence by the time the
 // rest takes to come.
 constexpr int ESPERA_DE_SECUENCIA_MS = 25;
-
-// The sequences curses knows for each key (those of TERM's description,
-// and the variants taught above), for the game's own reading of them.
-void definir_teclas(LectorDeTeclas& lector) {
-    const auto definidas = [&](int codigo) {
-        bool alguna = false;
-        for (int i = 0;; ++i) {
-            char* s = keybound(codigo, i);
-            if (s == nullptr) break;
-            lector.definir(s, codigo);
-            std::free(s);
-            alguna = true;
-        }
-        return alguna;
-    };
-    for (int codigo = KEY_MIN; codigo <= KEY_MAX; ++codigo) definidas(codigo);
-    // The keys of the description's own extensions are numbered on from
-    // there; the game has no use for them, but they are read whole.
-    for (int codigo = KEY_MAX + 1; definidas(codigo); ++codigo) {
-    }
-}
 
 // A key that arrives as a combining accent after its letter (decomposed
 // input) is put together with it, for the letters the game's texts have.
@@ -339,7 +341,6 @@ bool TerminalFrontend::iniciar(std::string& error) {
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
-    ensenar_variantes_de_teclas();
     definir_teclas(lector_);
     if (!monocromo_ && has_colors()) {
         start_color();
