@@ -24,6 +24,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -430,17 +431,26 @@ void TerminalFrontend::pintar_todo() {
     const int oculta = filas < FILAS ? fila_prescindible(console_) : 0;
     auto en_pantalla = [&](int r) { return r - 1 + dy - (oculta != 0 && r > oculta ? 1 : 0); };
     // Only the rows whose cells are not those last drawn there are made
-    // again, and only they are handed to the painter as changed.
+    // again, and only they are handed to the painter as changed.  A row
+    // that went up the screen is taken from where it was drawn, lower down
+    // (those rows are still as they were, being done from the top).
+    const auto ancho = static_cast<std::size_t>(columnas);
     for (int r = 1; r <= FILAS; ++r) {
         const int y = en_pantalla(r);
         if (r == oculta || y < 0 || y >= filas) continue;
         const auto uy = static_cast<std::size_t>(y);
-        if (sellos_pintados_[uy] == console_.sello(r)) continue;
-        sellos_pintados_[uy] = console_.sello(r);
+        const std::uint64_t sello = console_.sello(r);
+        if (sellos_pintados_[uy] == sello) continue;
         cambiadas_[uy] = 1;
+        CeldaDeTerminal* destino = &deseada_[uy * ancho];
+        const auto antes = std::find(sellos_pintados_.begin() + y + 1, sellos_pintados_.end(), sello);
+        sellos_pintados_[uy] = sello;
+        if (antes != sellos_pintados_.end()) {
+            std::copy_n(&deseada_[static_cast<std::size_t>(antes - sellos_pintados_.begin()) * ancho], ancho, destino);
+            continue;
+        }
         const FilaDeCeldas& fila = console_.celdas(r);
-        CeldaDeTerminal* destino = &deseada_[uy * static_cast<std::size_t>(columnas)];
-        for (std::size_t c = 0; c < fila.size() && c < static_cast<std::size_t>(columnas); ++c)
+        for (std::size_t c = 0; c < fila.size() && c < ancho; ++c)
             destino[c] = CeldaDeTerminal{fila[c].ch, estilos_[fila[c].attr]};
     }
     escribir_todo(pintor_->pintar(deseada_, en_pantalla(console_.wherey()), console_.wherex() - 1,

@@ -11,10 +11,12 @@
 // screen as it left it, and is told when something else may have changed
 // it.
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace plat {
@@ -27,13 +29,19 @@ struct Estilo {
     bool negrita = false;
     bool parpadeo = false;
     bool inverso = false;
-    bool operator==(const Estilo&) const = default;
+    // Fills the eighth byte, so that two styles compare as one number: the
+    // painter compares every cell of every row it looks at.
+    bool relleno_ = false;
+    bool operator==(const Estilo& o) const {
+        return std::bit_cast<std::uint64_t>(*this) == std::bit_cast<std::uint64_t>(o);
+    }
 };
+static_assert(sizeof(Estilo) == sizeof(std::uint64_t) && std::has_unique_object_representations_v<Estilo>);
 
 struct CeldaDeTerminal {
     char32_t ch = U' ';
     Estilo estilo;
-    bool operator==(const CeldaDeTerminal&) const = default;
+    bool operator==(const CeldaDeTerminal& o) const { return ch == o.ch && estilo == o.estilo; }
 };
 
 // The terminal's control strings; an empty one (or an empty function) is
