@@ -69,12 +69,10 @@ void LineasDeConsola::escrito(int, int row, char32_t ch) {
         blancos_.push_back(' ');
         return;
     }
-    // The blanks before a letter go with it, and a blank at the end of the
-    // line is never written.
-    tramo_.assign(blancos_);
+    std::string s = blancos_;
     blancos_.clear();
-    codificar(ch, tramo_);
-    salida_(tramo_);
+    codificar(ch, s);
+    salida_(s);
     contenido_ = true;
 }
 

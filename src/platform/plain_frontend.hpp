@@ -29,7 +29,6 @@ private:
     void terminar_linea();
     std::function<void(const std::string&)> salida_;
     std::string blancos_;
-    std::string tramo_;
     int fila_ = 1;
     bool contenido_ = false;
     bool suprimir_salto_ = false;

@@ -73,11 +73,15 @@ void PintorDeTerminal::poner_estilo(const Estilo& e, std::string& out) {
 void PintorDeTerminal::escribir(const CeldaDeTerminal& c, int fila, int columna, std::string& out) {
     const bool esquina = fila == filas_ - 1 && columna == columnas_ - 1;
     if (esquina && !cap_.esquina_segura) return;
-    mover(fila, columna, out);
-    poner_estilo(c.estilo, out);
+    // Mostly the next cell, in the colours in force: that costs nothing.
+    if (fila != fila_ || columna != columna_) mover(fila, columna, out);
+    if (!estilo_conocido_ || !(c.estilo == estilo_)) poner_estilo(c.estilo, out);
     // The console holds no control characters; should one come, a blank
     // keeps the terminal's cursor where it is counted.
-    codificar(c.ch < 0x20 || c.ch == 0x7F ? U' ' : c.ch, out);
+    if (c.ch >= 0x20 && c.ch < 0x7F)
+        out.push_back(static_cast<char>(c.ch));
+    else
+        codificar(c.ch < 0x20 || c.ch == 0x7F ? U' ' : c.ch, out);
     vista(fila, columna) = c;
     // After the last column the cursor is where the terminal's wrap rules
     // leave it: the next letter is placed afresh.
@@ -96,16 +100,13 @@ void PintorDeTerminal::desplazar_si_conviene(std::span<const CeldaDeTerminal> de
     const auto fila_de = [&](std::span<const CeldaDeTerminal> p, int r) {
         return p.subspan(static_cast<std::size_t>(r * columnas_), static_cast<std::size_t>(columnas_));
     };
-    const auto coincide = [&](int r, int k) {
-        return std::ranges::equal(fila_de(deseada, r), fila_de(visto_, r + k)) &&
-               !fila_en_blanco(fila_de(deseada, r));
-    };
     // A quick look first, as most changes move nothing: text that went up
     // shows in one of the first rows with text that changed, which is
     // found lower down on the screen.  How far down it is found are the
     // shifts worth counting.
     int cambiadas = 0, miradas = 0;
-    std::vector<char> posibles(static_cast<std::size_t>(filas_));
+    std::vector<char>& posibles = posibles_;
+    posibles.assign(static_cast<std::size_t>(filas_), char{0});
     bool movida = false;
     for (int r = 0; r < filas_; ++r) {
         if (!mirar_[static_cast<std::size_t>(r)] || std::ranges::equal(fila_de(deseada, r), fila_de(visto_, r)))
@@ -120,6 +121,13 @@ void PintorDeTerminal::desplazar_si_conviene(std::span<const CeldaDeTerminal> de
             }
     }
     if (cambiadas < FILAS_PARA_DESPLAZAR || !movida) return;
+    // Blank rows are never counted as brought into place.
+    vacias_.resize(static_cast<std::size_t>(filas_));
+    for (int r = 0; r < filas_; ++r) vacias_[static_cast<std::size_t>(r)] = fila_en_blanco(fila_de(deseada, r));
+    const auto coincide = [&](int r, int k) {
+        return !vacias_[static_cast<std::size_t>(r)] &&
+               std::ranges::equal(fila_de(deseada, r), fila_de(visto_, r + k));
+    };
     // The shift that brings the most rows of text to where they are
     // wanted, if it brings more than staying put does.
     int mejor_k = 0, mejor = 0, quietas = 0;
@@ -216,6 +224,8 @@ std::string PintorDeTerminal::pintar(std::span<const CeldaDeTerminal> deseada, i
                                      bool situar_cursor, std::span<const char> cambiadas) {
     std::string out;
     if (deseada.size() != visto_.size()) return out;
+    // Room for a screenful of letters at once.
+    out.reserve(visto_.size());
     const bool todas = mirar_todas_ || cambiadas.size() != static_cast<std::size_t>(filas_);
     mirar_.resize(static_cast<std::size_t>(filas_));
     for (std::size_t r = 0; r < mirar_.size(); ++r) mirar_[r] = todas || cambiadas[r];

@@ -121,6 +121,10 @@ private:
     // screen of this size.
     std::vector<char> mirar_;
     bool mirar_todas_ = true;
+    // The shifts worth counting and the blank rows, kept from one paint
+    // to the next only for their room.
+    std::vector<char> posibles_;
+    std::vector<char> vacias_;
 };
 
 }  // namespace plat
