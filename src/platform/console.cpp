@@ -1,10 +1,28 @@
 #include "platform/console.hpp"
 
+#include <algorithm>
+
 #include "platform/utf8.hpp"
 
 namespace plat {
 
-Console::Console() { cells_.fill(Celda{}); }
+namespace {
+
+FilaDeCeldas en_blanco(std::uint8_t attr) {
+    FilaDeCeldas f;
+    f.fill(Celda{U' ', attr});
+    return f;
+}
+
+}  // namespace
+
+Console::Console(int lineas_guardadas)
+    : capacidad_(static_cast<std::size_t>(FILAS + (lineas_guardadas > 0 ? lineas_guardadas : 0))) {
+    // Room for all of it at once, so that no row moves as it grows; the
+    // memory is only touched as the rows come in.
+    anillo_.reserve(capacidad_);
+    for (int r = 0; r < FILAS; ++r) anillo_.push_back(Hueco{en_blanco(ATRIBUTO_NORMAL), ++sellos_});
+}
 
 void Console::gotoxy(int col, int row) {
     if (col < 1 || col > COLUMNAS || row < 1 || row > FILAS) return;
@@ -24,7 +42,7 @@ void Console::textbackground(int color) {
 }
 
 void Console::clrscr() {
-    for (auto& c : cells_) c = Celda{U' ', attr_};
+    for (int r = 1; r <= FILAS; ++r) cambiar(r).fill(Celda{U' ', attr_});
     col_ = row_ = 1;
     pendiente_ = limpiar_tras_salto_ = false;
     ++version_;
@@ -38,13 +56,28 @@ void Console::clreol() {
         attr_limpieza_ = attr_;
         return;
     }
-    for (int c = col_; c <= COLUMNAS; ++c) cells_[index(c, row_)] = Celda{U' ', attr_};
+    FilaDeCeldas& f = cambiar(row_);
+    std::fill(f.begin() + (col_ - 1), f.end(), Celda{U' ', attr_});
 }
 
+// The top row stays where it is, now behind the screen, and the slot after
+// the bottom row comes in blank: a new one at the end while the ring grows
+// (the screen is then its last rows), else the oldest kept row's.
 void Console::scroll() {
-    for (int r = 1; r < FILAS; ++r)
-        for (int c = 1; c <= COLUMNAS; ++c) cells_[index(c, r)] = cells_[index(c, r + 1)];
-    for (int c = 1; c <= COLUMNAS; ++c) cells_[index(c, FILAS)] = Celda{U' ', attr_};
+    if (anillo_.size() < capacidad_) {
+        anillo_.push_back(Hueco{en_blanco(attr_), ++sellos_});
+    } else {
+        std::size_t abajo = arriba_ + FILAS;
+        if (abajo >= anillo_.size()) abajo -= anillo_.size();
+        cambiar(abajo).fill(Celda{U' ', attr_});
+    }
+    if (++arriba_ == anillo_.size()) arriba_ = 0;
+    if (static_cast<std::size_t>(guardadas_) < capacidad_ - FILAS) ++guardadas_;
+}
+
+const FilaDeCeldas& Console::guardada(int n) const {
+    std::size_t i = arriba_ + anillo_.size() - static_cast<std::size_t>(n);
+    return anillo_[i >= anillo_.size() ? i - anillo_.size() : i].celdas;
 }
 
 void Console::nueva_linea() {
@@ -55,7 +88,7 @@ void Console::nueva_linea() {
     else
         ++row_;
     if (limpiar_tras_salto_) {
-        for (int c = 1; c <= COLUMNAS; ++c) cells_[index(c, row_)] = Celda{U' ', attr_limpieza_};
+        cambiar(row_).fill(Celda{U' ', attr_limpieza_});
         limpiar_tras_salto_ = false;
     }
     if (observer_) observer_->salto_de_linea();
@@ -93,7 +126,7 @@ void Console::putch(char32_t c) {
     }
     if (c < 0x20 || c == 0x7F) c = U' ';
     if (pendiente_) nueva_linea();
-    cells_[index(col_, row_)] = Celda{c, attr_};
+    cambiar(row_)[static_cast<std::size_t>(col_ - 1)] = Celda{c, attr_};
     if (observer_) observer_->escrito(col_, row_, c);
     if (col_ == COLUMNAS)
         pendiente_ = true;
@@ -114,7 +147,7 @@ std::vector<Celda> Console::gettext(int left, int top, int right, int bottom) co
     std::vector<Celda> out;
     for (int r = top; r <= bottom; ++r)
         for (int c = left; c <= right; ++c)
-            if (c >= 1 && c <= COLUMNAS && r >= 1 && r <= FILAS) out.push_back(cells_[index(c, r)]);
+            if (c >= 1 && c <= COLUMNAS && r >= 1 && r <= FILAS) out.push_back(celda(c, r));
     return out;
 }
 
@@ -123,13 +156,13 @@ void Console::puttext(int left, int top, int right, int bottom, const std::vecto
     for (int r = top; r <= bottom; ++r)
         for (int c = left; c <= right; ++c)
             if (c >= 1 && c <= COLUMNAS && r >= 1 && r <= FILAS && k < cells.size())
-                cells_[index(c, r)] = cells[k++];
+                cambiar(r)[static_cast<std::size_t>(c - 1)] = cells[k++];
     ++version_;
 }
 
 std::string Console::fila(int row) const {
     std::u32string s;
-    for (int c = 1; c <= COLUMNAS; ++c) s.push_back(cells_[index(c, row)].ch);
+    for (const Celda& c : en(row)) s.push_back(c.ch);
     while (!s.empty() && s.back() == U' ') s.pop_back();
     return codificar(s);
 }

@@ -7,6 +7,11 @@
 // line that fills the row and then ends takes one row, not two.  The front
 // ends watch it through a ConsoleObserver: the terminal renders the cells,
 // the plain front end turns what is written into lines of standard output.
+//
+// The rows are kept in a ring: scrolling takes the top row out of the
+// screen and brings a blank one in at the bottom without moving any cell.
+// The rows that went up stay in the ring behind the screen, as many as the
+// console was made to keep (none by default), for a scrollback to read.
 
 #include <array>
 #include <cstdint>
@@ -47,9 +52,12 @@ public:
     virtual void linea_partida(bool /*blanco*/) {}
 };
 
+using FilaDeCeldas = std::array<Celda, COLUMNAS>;
+
 class Console {
 public:
-    Console();
+    // Keeps the last `lineas_guardadas` rows that go up off the screen.
+    explicit Console(int lineas_guardadas = 0);
 
     void set_observer(ConsoleObserver* o) { observer_ = o; }
 
@@ -93,21 +101,51 @@ public:
     void set_cursor(Cursor c) { cursor_ = c; }
     Cursor cursor() const { return cursor_; }
 
-    const Celda& celda(int col, int row) const { return cells_[index(col, row)]; }
+    const Celda& celda(int col, int row) const { return en(row)[static_cast<std::size_t>(col - 1)]; }
+    const FilaDeCeldas& celdas(int row) const { return en(row); }
     // The text of a row as UTF-8, trailing blanks removed.
     std::string fila(int row) const;
+    // A number that the row shows for as long as its cells stay as they
+    // are: it changes when one of them is written, cleared or scrolled
+    // away, and no two rows ever show the same one.  A renderer draws again
+    // only the rows whose number it has not drawn.
+    std::uint64_t sello(int row) const { return anillo_[hueco(row)].sello; }
+
+    // The rows that went up off the screen and are still kept: 1 is the
+    // last to go, the one that stood on row 1 before it.
+    int lineas_guardadas() const { return guardadas_; }
+    const FilaDeCeldas& guardada(int n) const;
 
     // Incremented on every change, so a renderer knows when to repaint.
     std::uint64_t version() const { return version_; }
 
 private:
-    static std::size_t index(int col, int row) {
-        return static_cast<std::size_t>((row - 1) * COLUMNAS + (col - 1));
+    // The ring's slot of a screen row (1..FILAS).
+    std::size_t hueco(int row) const {
+        std::size_t i = arriba_ + static_cast<std::size_t>(row - 1);
+        return i >= anillo_.size() ? i - anillo_.size() : i;
     }
+    const FilaDeCeldas& en(int row) const { return anillo_[hueco(row)].celdas; }
+    // A row about to change: it takes a new number.
+    FilaDeCeldas& cambiar(std::size_t hueco) {
+        anillo_[hueco].sello = ++sellos_;
+        return anillo_[hueco].celdas;
+    }
+    FilaDeCeldas& cambiar(int row) { return cambiar(hueco(row)); }
     void nueva_linea();
     void scroll();
 
-    std::array<Celda, COLUMNAS * FILAS> cells_{};
+    struct Hueco {
+        FilaDeCeldas celdas;
+        std::uint64_t sello;
+    };
+    // The screen's rows from the slot `arriba_` on, round the ring, and
+    // the kept ones before it.  It grows to its full size as rows go up.
+    std::vector<Hueco> anillo_;
+    std::uint64_t sellos_ = 0;
+    std::size_t capacidad_;
+    std::size_t arriba_ = 0;
+    int guardadas_ = 0;
     int col_ = 1;
     int row_ = 1;
     bool pendiente_ = false;

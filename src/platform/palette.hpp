@@ -1,9 +1,11 @@
 #pragma once
 // The sixteen colours of the PC text screen on a terminal.  A terminal
-// with 256 colours draws each from the entry of its table nearest to the
-// colour the PC showed (brown is a dark orange there, not the yellow most
-// terminals give their colour 3); one with sixteen uses its own basic and
-// bright colours; one with eight shows the bright ones in bold.
+// with sixteen colours or more draws them in its own basic and bright
+// colours, whose codes are the short ones (5 bytes against 11 for an
+// entry of the 256); brown alone, which most terminals make their colour 3
+// a yellow, comes from the entry of the 256 nearest to the PC's dark
+// orange where the terminal has them.  One with eight colours shows the
+// bright ones in bold.
 
 #include <array>
 
@@ -55,6 +57,8 @@ inline constexpr std::array<short, 16> PC_EN_256 = [] {
     return t;
 }();
 
+inline constexpr int MARRON = 6;
+
 // How many colours the terminal offers.
 enum class Paleta { ocho, dieciseis, c256 };
 
@@ -67,7 +71,9 @@ struct ColorDeTerminal {
 constexpr ColorDeTerminal en_terminal(Paleta p, int pc) {
     pc &= 15;
     switch (p) {
-    case Paleta::c256: return {PC_EN_256[static_cast<std::size_t>(pc)], false};
+    case Paleta::c256:
+        if (pc == MARRON) return {PC_EN_256[MARRON], false};
+        [[fallthrough]];
     case Paleta::dieciseis:
         return {static_cast<short>(BASICO_DE_PC[static_cast<std::size_t>(pc & 7)] + (pc >= 8 ? 8 : 0)), false};
     case Paleta::ocho: break;

@@ -233,7 +233,11 @@ std::string PlainKeyboard::leer_linea() {
 
 PlainFrontend::PlainFrontend(std::FILE* in, std::FILE* out)
     : out_(out),
-      lineas_([out](const std::string& s) { std::fwrite(s.data(), 1, s.size(), out); }),
+      // A letter or two at a time, into the stream's buffer: putc_unlocked
+      // costs a store where fwrite takes the stream's lock.
+      lineas_([out](const std::string& s) {
+          for (char c : s) putc_unlocked(c, out);
+      }),
       teclado_(
           in,
           [out] {

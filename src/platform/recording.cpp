@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cinttypes>
 #include <cstring>
-#include <sstream>
+#include <string_view>
 
 #include "platform/exit.hpp"
 #include "platform/files.hpp"
@@ -90,12 +90,38 @@ bool entero(const std::string& s, std::int64_t minimo, std::int64_t maximo, std:
     return errno == 0 && v >= minimo && v <= maximo;
 }
 
+// The words of a line, between blanks of any kind.
 std::vector<std::string> palabras(const std::string& linea) {
     std::vector<std::string> p;
-    std::istringstream in(linea);
-    for (std::string w; in >> w;) p.push_back(w);
+    constexpr const char* BLANCOS = " \t\n\v\f\r";
+    for (std::size_t i = linea.find_first_not_of(BLANCOS); i != std::string::npos;) {
+        const std::size_t fin = linea.find_first_of(BLANCOS, i);
+        p.push_back(linea.substr(i, fin - i));
+        i = fin == std::string::npos ? fin : linea.find_first_not_of(BLANCOS, fin);
+    }
     return p;
 }
+
+// The lines of a text one by one: the last one counts without its line
+// feed, and nothing after the last line feed is a line.  (A string stream
+// would do the same, and bring the C++ streams and locales into the
+// program: some 40 % of its size.)
+class Lineas {
+public:
+    explicit Lineas(std::string_view texto) : texto_(texto) {}
+    bool siguiente(std::string& linea) {
+        if (p_ >= texto_.size()) return false;
+        std::size_t fin = texto_.find('\n', p_);
+        if (fin == std::string_view::npos) fin = texto_.size();
+        linea.assign(texto_.substr(p_, fin - p_));
+        p_ = fin + 1;
+        return true;
+    }
+
+private:
+    std::string_view texto_;
+    std::size_t p_ = 0;
+};
 
 std::FILE* g_fichero = nullptr;
 std::string g_nombre;
@@ -162,14 +188,14 @@ std::string texto_de_evento(const Evento& e) {
 
 std::optional<Grabacion> leer_grabacion(const std::string& texto, std::string& error) {
     Grabacion g;
-    std::istringstream in(texto);
+    Lineas in(texto);
     std::string linea;
     int n = 0;
     auto mal = [&](const std::string& por_que) {
         error = "línea " + std::to_string(n) + ": " + por_que;
         return std::nullopt;
     };
-    if (!std::getline(in, linea)) {
+    if (!in.siguiente(linea)) {
         error = "el fichero está vacío";
         return std::nullopt;
     }
@@ -189,7 +215,7 @@ std::optional<Grabacion> leer_grabacion(const std::string& texto, std::string& e
     }
     bool semilla = false, inicio = false;
     std::int64_t anterior = 0;
-    while (std::getline(in, linea)) {
+    while (in.siguiente(linea)) {
         ++n;
         if (!linea.empty() && linea.back() == '\r') linea.pop_back();
         if (linea.empty()) return mal("línea vacía");

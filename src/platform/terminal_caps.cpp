@@ -6,9 +6,13 @@
 #undef lines
 #undef columns
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace plat {
 
@@ -40,6 +44,20 @@ std::string con_parametros(const std::string& cap, int a, int b = 0) {
     return r ? std::string(r) : std::string();
 }
 
+// A control string with parameters, each of its values worked out once:
+// tiparm interprets the capability afresh every time, and the painter asks
+// for the same few moves and colours again and again.
+std::function<std::string(int, int)> recordando(std::string cap) {
+    auto hechas = std::make_shared<std::unordered_map<std::uint64_t, std::string>>();
+    return [cap = std::move(cap), hechas](int a, int b) {
+        const std::uint64_t clave = static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 |
+                                    static_cast<std::uint32_t>(b);
+        auto [it, nueva] = hechas->try_emplace(clave);
+        if (nueva) it->second = con_parametros(cap, a, b);
+        return it->second;
+    };
+}
+
 // The old setf/setb number their colours blue first; the game's colour
 // numbers are those of setaf/setab.
 int para_setf(int color) { return (color & ~7) | (color & 1) << 2 | (color & 2) | (color & 4) >> 2; }
@@ -59,18 +77,18 @@ Capacidades capacidades_del_terminal() {
     const std::string cup = cadena("cup");
     const std::string hpa = cadena("hpa");
     const std::string csr = cadena("csr");
-    c.ir_a = [cup](int fila, int columna) { return con_parametros(cup, fila, columna); };
-    if (!hpa.empty()) c.ir_a_columna = [hpa](int columna) { return con_parametros(hpa, columna); };
-    if (!csr.empty()) c.region = [csr](int arriba, int abajo) { return con_parametros(csr, arriba, abajo); };
+    c.ir_a = recordando(cup);
+    if (!hpa.empty()) c.ir_a_columna = [f = recordando(hpa)](int columna) { return f(columna, 0); };
+    if (!csr.empty()) c.region = recordando(csr);
     if (std::string setaf = cadena("setaf"); !setaf.empty()) {
-        c.color_texto = [setaf](int color) { return con_parametros(setaf, color); };
+        c.color_texto = [f = recordando(setaf)](int color) { return f(color, 0); };
     } else if (std::string setf = cadena("setf"); !setf.empty()) {
-        c.color_texto = [setf](int color) { return con_parametros(setf, para_setf(color)); };
+        c.color_texto = [f = recordando(setf)](int color) { return f(para_setf(color), 0); };
     }
     if (std::string setab = cadena("setab"); !setab.empty()) {
-        c.color_fondo = [setab](int color) { return con_parametros(setab, color); };
+        c.color_fondo = [f = recordando(setab)](int color) { return f(color, 0); };
     } else if (std::string setb = cadena("setb"); !setb.empty()) {
-        c.color_fondo = [setb](int color) { return con_parametros(setb, para_setf(color)); };
+        c.color_fondo = [f = recordando(setb)](int color) { return f(para_setf(color), 0); };
     }
     c.normal = cadena("sgr0");
     c.negrita = cadena("bold");

@@ -3,6 +3,7 @@
 #include "platform/exit.hpp"
 #include "platform/palette.hpp"
 #include "platform/terminal_caps.hpp"
+#include "platform/terminal_keys.hpp"
 #include "platform/terminal_painter.hpp"
 #include "platform/utf8.hpp"
 
@@ -23,6 +24,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -98,30 +100,58 @@ void poner_juego_de_caracteres_utf8() {
         if (std::setlocale(LC_CTYPE, l)) return;
 }
 
+// The keys the game has a use for (see `traducir`), as TERM's description
+// names them.  Any other key's sequence comes as its bytes, and is dropped
+// whole as a sequence unknown.
+struct TeclaDescrita {
+    const char* capacidad;
+    int tecla;
+};
+constexpr TeclaDescrita TECLAS_DESCRITAS[] = {
+    {"kcuu1", KEY_UP},      {"kcud1", KEY_DOWN},  {"kcub1", KEY_LEFT},  {"kcuf1", KEY_RIGHT}, {"khome", KEY_HOME},
+    {"kfnd", KEY_FIND},     {"ka1", KEY_A1},      {"kend", KEY_END},    {"kslt", KEY_SELECT}, {"kc1", KEY_C1},
+    {"kpp", KEY_PPAGE},     {"ka3", KEY_A3},      {"knp", KEY_NPAGE},   {"kc3", KEY_C3},      {"kich1", KEY_IC},
+    {"kdch1", KEY_DC},      {"kbs", KEY_BACKSPACE}, {"kent", KEY_ENTER}, {"kf1", KEY_F(1)},   {"kf2", KEY_F(2)},
+    {"kf3", KEY_F(3)},      {"kf4", KEY_F(4)},    {"kf5", KEY_F(5)},    {"kf6", KEY_F(6)},    {"kf7", KEY_F(7)},
+    {"kf8", KEY_F(8)},      {"kf9", KEY_F(9)},    {"kf10", KEY_F(10)},  {"kf12", KEY_F(12)},
+};
+
 // TERM does not always describe the terminal in front of the player (a
 // terminal that calls itself xterm but sends Home as ESC [ 1 ~, the Linux
-// console's ESC [ [ A for F1): curses learns the usual variants of the keys
-// the game uses, where TERM has not already given those sequences a meaning.
-void ensenar_variantes_de_teclas() {
-    struct Variante {
-        const char* secuencia;
-        int tecla;
-    };
-    static const Variante variantes[] = {
-        {"\033[1~", KEY_HOME},   {"\033[7~", KEY_HOME},   {"\033[H", KEY_HOME},    {"\033OH", KEY_HOME},
-        {"\033[4~", KEY_END},    {"\033[8~", KEY_END},    {"\033[F", KEY_END},     {"\033OF", KEY_END},
-        {"\033[2~", KEY_IC},     {"\033[3~", KEY_DC},     {"\033[5~", KEY_PPAGE},  {"\033[6~", KEY_NPAGE},
-        {"\033[A", KEY_UP},      {"\033[B", KEY_DOWN},    {"\033[C", KEY_RIGHT},   {"\033[D", KEY_LEFT},
-        {"\033OA", KEY_UP},      {"\033OB", KEY_DOWN},    {"\033OC", KEY_RIGHT},   {"\033OD", KEY_LEFT},
-        {"\033OP", KEY_F(1)},    {"\033OQ", KEY_F(2)},    {"\033OR", KEY_F(3)},    {"\033OS", KEY_F(4)},
-        {"\033[11~", KEY_F(1)},  {"\033[12~", KEY_F(2)},  {"\033[13~", KEY_F(3)},  {"\033[14~", KEY_F(4)},
-        {"\033[[A", KEY_F(1)},   {"\033[[B", KEY_F(2)},   {"\033[[C", KEY_F(3)},   {"\033[[D", KEY_F(4)},
-        {"\033[[E", KEY_F(5)},   {"\033[15~", KEY_F(5)},  {"\033[17~", KEY_F(6)},  {"\033[18~", KEY_F(7)},
-        {"\033[19~", KEY_F(8)},  {"\033[20~", KEY_F(9)},  {"\033[21~", KEY_F(10)}, {"\033[24~", KEY_F(12)},
-    };
-    for (const auto& v : variantes)
-        if (key_defined(v.secuencia) == 0) define_key(v.secuencia, v.tecla);
+// console's ESC [ [ A for F1): the usual variants of the keys the game uses
+// are read too, where TERM has not already given those sequences a meaning.
+struct Variante {
+    const char* secuencia;
+    int tecla;
+};
+constexpr Variante VARIANTES[] = {
+    {"\033[1~", KEY_HOME},   {"\033[7~", KEY_HOME},   {"\033[H", KEY_HOME},    {"\033OH", KEY_HOME},
+    {"\033[4~", KEY_END},    {"\033[8~", KEY_END},    {"\033[F", KEY_END},     {"\033OF", KEY_END},
+    {"\033[2~", KEY_IC},     {"\033[3~", KEY_DC},     {"\033[5~", KEY_PPAGE},  {"\033[6~", KEY_NPAGE},
+    {"\033[A", KEY_UP},      {"\033[B", KEY_DOWN},    {"\033[C", KEY_RIGHT},   {"\033[D", KEY_LEFT},
+    {"\033OA", KEY_UP},      {"\033OB", KEY_DOWN},    {"\033OC", KEY_RIGHT},   {"\033OD", KEY_LEFT},
+    {"\033OP", KEY_F(1)},    {"\033OQ", KEY_F(2)},    {"\033OR", KEY_F(3)},    {"\033OS", KEY_F(4)},
+    {"\033[11~", KEY_F(1)},  {"\033[12~", KEY_F(2)},  {"\033[13~", KEY_F(3)},  {"\033[14~", KEY_F(4)},
+    {"\033[[A", KEY_F(1)},   {"\033[[B", KEY_F(2)},   {"\033[[C", KEY_F(3)},   {"\033[[D", KEY_F(4)},
+    {"\033[[E", KEY_F(5)},   {"\033[15~", KEY_F(5)},  {"\033[17~", KEY_F(6)},  {"\033[18~", KEY_F(7)},
+    {"\033[19~", KEY_F(8)},  {"\033[20~", KEY_F(9)},  {"\033[21~", KEY_F(10)}, {"\033[24~", KEY_F(12)},
+};
+
+// The sequences of those keys, for the game's own reading of them (curses
+// would read a byte per system call).  After keypad(), so that curses
+// knows which sequences TERM gives a meaning to.
+void definir_teclas(LectorDeTeclas& lector) {
+    for (const TeclaDescrita& t : TECLAS_DESCRITAS) {
+        const char* s = tigetstr(const_cast<char*>(t.capacidad));
+        if (s != nullptr && s != reinterpret_cast<const char*>(-1)) lector.definir(s, t.tecla);
+    }
+    for (const Variante& v : VARIANTES)
+        if (key_defined(v.secuencia) == 0) lector.definir(v.secuencia, v.tecla);
 }
+
+// Esc alone is told from the start of a key's sequence by the time the
+// rest takes to come.
+constexpr int ESPERA_DE_SECUENCIA_MS = 25;
 
 // A key that arrives as a combining accent after its letter (decomposed
 // input) is put together with it, for the letters the game's texts have.
@@ -175,6 +205,9 @@ private:
     void atender_ventana();
     void detener();
     void vigilar_parada(bool si);
+    // Reads what the terminal has sent, all of it at once; false when the
+    // terminal has gone.
+    bool leer_bytes();
     void recoger_teclas();
     void traducir(int r, wint_t w);
 
@@ -221,12 +254,17 @@ private:
     // reads the keys and gives the terminal back.
     std::unique_ptr<PintorDeTerminal> pintor_;
     std::vector<CeldaDeTerminal> deseada_;
+    // For each row of the terminal, the console row's number (its `sello`)
+    // last made into `deseada_` there, and whether it is new this paint.
+    static constexpr std::uint64_t SIN_SELLO = ~0ull;
+    std::vector<std::uint64_t> sellos_pintados_;
+    std::vector<char> cambiadas_;
     bool aviso_en_deseada_ = false;
     std::array<Estilo, 256> estilos_{};
     // The cells outside the game's screen, and the small window's notice:
     // curses's own white on black.
     Estilo fuera_;
-    Utf8PorBytes utf8_;
+    LectorDeTeclas lector_;
     std::unique_ptr<TerminalKeyboard> teclado_;
 };
 
@@ -304,9 +342,7 @@ bool TerminalFrontend::iniciar(std::string& error) {
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
-    // Esc alone must not wait for the rest of a sequence that never comes.
-    set_escdelay(25);
-    ensenar_variantes_de_teclas();
+    definir_teclas(lector_);
     if (!monocromo_ && has_colors()) {
         start_color();
         colores_ = true;
@@ -382,26 +418,43 @@ void TerminalFrontend::pintar_todo() {
     const int filas = LINES, columnas = COLS;
     if (pintor_->filas() != filas || pintor_->columnas() != columnas) pintor_->olvidar(filas, columnas);
     // Every cell of the game's screen is set below; the others stay blank.
-    if (deseada_.size() != static_cast<std::size_t>(filas * columnas) || aviso_en_deseada_)
+    if (deseada_.size() != static_cast<std::size_t>(filas * columnas) || aviso_en_deseada_) {
         deseada_.assign(static_cast<std::size_t>(filas * columnas), CeldaDeTerminal{U' ', fuera_});
+        sellos_pintados_.assign(static_cast<std::size_t>(filas), SIN_SELLO);
+    }
     aviso_en_deseada_ = false;
+    cambiadas_.assign(static_cast<std::size_t>(filas), char{0});
     // In a taller window the 80 x 25 screen stands at the bottom, so that
     // the prompt is on the terminal's last row, where a player looks for it;
     // in a window of 24 rows one row is left out.
     const int dy = filas > FILAS ? filas - FILAS : 0;
     const int oculta = filas < FILAS ? fila_prescindible(console_) : 0;
     auto en_pantalla = [&](int r) { return r - 1 + dy - (oculta != 0 && r > oculta ? 1 : 0); };
+    // Only the rows whose cells are not those last drawn there are made
+    // again, and only they are handed to the painter as changed.  A row
+    // that went up the screen is taken from where it was drawn, lower down
+    // (those rows are still as they were, being done from the top).
+    const auto ancho = static_cast<std::size_t>(columnas);
     for (int r = 1; r <= FILAS; ++r) {
         const int y = en_pantalla(r);
         if (r == oculta || y < 0 || y >= filas) continue;
-        for (int c = 1; c <= COLUMNAS && c <= columnas; ++c) {
-            const Celda& cel = console_.celda(c, r);
-            deseada_[static_cast<std::size_t>(y * columnas + c - 1)] =
-                CeldaDeTerminal{cel.ch, estilos_[cel.attr]};
+        const auto uy = static_cast<std::size_t>(y);
+        const std::uint64_t sello = console_.sello(r);
+        if (sellos_pintados_[uy] == sello) continue;
+        cambiadas_[uy] = 1;
+        CeldaDeTerminal* destino = &deseada_[uy * ancho];
+        const auto antes = std::find(sellos_pintados_.begin() + y + 1, sellos_pintados_.end(), sello);
+        sellos_pintados_[uy] = sello;
+        if (antes != sellos_pintados_.end()) {
+            std::copy_n(&deseada_[static_cast<std::size_t>(antes - sellos_pintados_.begin()) * ancho], ancho, destino);
+            continue;
         }
+        const FilaDeCeldas& fila = console_.celdas(r);
+        for (std::size_t c = 0; c < fila.size() && c < ancho; ++c)
+            destino[c] = CeldaDeTerminal{fila[c].ch, estilos_[fila[c].attr]};
     }
     escribir_todo(pintor_->pintar(deseada_, en_pantalla(console_.wherey()), console_.wherex() - 1,
-                                  console_.cursor() != Cursor::oculto));
+                                  console_.cursor() != Cursor::oculto, cambiadas_));
 }
 
 void TerminalFrontend::pintar_aviso() {
@@ -451,6 +504,9 @@ void TerminalFrontend::presentar() {
         forma_puesta_ = -1;
         return;
     }
+    // Keys typed ahead are taken at once, the next wait coming back before
+    // its time: the screen is drawn when they have all been, in one go.
+    if (!cola.empty()) return;
     // Nothing is sent when nothing has changed.
     if (console_.version() != version_pintada_ || console_.wherex() != cursor_pintado_x_ ||
         console_.wherey() != cursor_pintado_y_ || console_.cursor() != forma_pintada_) {
@@ -567,25 +623,38 @@ void TerminalFrontend::traducir(int r, wint_t w) {
     cola.push_back(static_cast<int>(w));
 }
 
-void TerminalFrontend::recoger_teclas() {
-    timeout(0);
-    // Bytes are read one by one and put together here: curses's own wide
-    // reading throws away the rest of what was typed after a byte that is
-    // not UTF-8.
-    std::vector<std::pair<int, wint_t>> leidas;
+bool TerminalFrontend::leer_bytes() {
+    char bytes[4096];
     for (;;) {
-        int b = ::wgetch(stdscr);
-        if (b == ERR) break;
-        int r = OK;
-        wint_t w = 0;
-        if (b >= KEY_MIN) {
-            r = KEY_CODE_YES;
-            w = static_cast<wint_t>(b);
-        } else {
-            char32_t c = utf8_.byte(static_cast<unsigned char>(b));
-            if (c == 0) continue;  // more to come, or dropped
-            w = static_cast<wint_t>(c);
+        const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
+        if (n > 0) {
+            lector_.recibir(std::string_view(bytes, static_cast<std::size_t>(n)));
+            return true;
         }
+        if (n < 0 && errno == EINTR) continue;
+        // Readable with nothing to read (or an error): the terminal has gone.
+        return n < 0 && errno == EAGAIN;
+    }
+}
+
+void TerminalFrontend::recoger_teclas() {
+    // That is a hang-up whose SIGHUP may not have come yet: the game ends
+    // as it would on the signal, and is kept.
+    const auto colgado = [] { salir(salida_por_senal(g_fin ? static_cast<int>(g_fin) : SIGHUP)); };
+    if (!leer_bytes()) colgado();
+    std::vector<TeclaLeida> teclas;
+    lector_.sacar(false, teclas);
+    // The start of a sequence waits a moment for its end.
+    while (lector_.a_medias()) {
+        pollfd fd{STDIN_FILENO, POLLIN, 0};
+        const bool mas = ::poll(&fd, 1, ESPERA_DE_SECUENCIA_MS) > 0;
+        if (mas && !leer_bytes()) colgado();
+        lector_.sacar(!mas, teclas);
+    }
+    std::vector<std::pair<int, wint_t>> leidas;
+    for (const TeclaLeida& t : teclas) {
+        const int r = t.especial ? KEY_CODE_YES : OK;
+        const auto w = static_cast<wint_t>(t.codigo);
         if (pequena_) {
             // The game is held until the window grows; Ctrl-C still lets
             // the player leave, since no question can be shown.
@@ -663,14 +732,8 @@ bool TerminalFrontend::leer(int ms) {
         // poll does not come back before its time is up.
         if (n == 0) break;
         tubo_con_datos = (fds[1].revents & POLLIN) != 0;
-        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
-            // Readable with nothing to read, or an error: the terminal has
-            // gone.  That is a hang-up whose SIGHUP may not have come yet:
-            // the game ends as it would on the signal, and is kept.
-            int pendientes = 0;
-            if ((fds[0].revents & (POLLERR | POLLNVAL)) ||
-                (::ioctl(STDIN_FILENO, FIONREAD, &pendientes) == 0 && pendientes == 0))
-                salir(salida_por_senal(g_fin ? static_cast<int>(g_fin) : SIGHUP));
+        if (fds[0].revents & (POLLERR | POLLNVAL)) salir(salida_por_senal(g_fin ? static_cast<int>(g_fin) : SIGHUP));
+        if (fds[0].revents & (POLLIN | POLLHUP)) {
             recoger_teclas();
             presentar();
         }

@@ -18,21 +18,6 @@ constexpr int FILAS_PARA_DESPLAZAR = 3;
 // them change (the clear and the move to it cost about as much).
 constexpr int BLANCOS_PARA_BORRAR = 2;
 
-std::uint64_t huella(std::span<const CeldaDeTerminal> fila) {
-    std::uint64_t h = 14695981039346656037ull;
-    auto mezclar = [&h](std::uint64_t v) {
-        h ^= v;
-        h *= 1099511628211ull;
-    };
-    for (const CeldaDeTerminal& c : fila) {
-        mezclar(c.ch);
-        mezclar(static_cast<std::uint64_t>(static_cast<std::uint16_t>(c.estilo.texto)) << 16 |
-                static_cast<std::uint16_t>(c.estilo.fondo));
-        mezclar(static_cast<std::uint64_t>(c.estilo.negrita) | c.estilo.parpadeo << 1 | c.estilo.inverso << 2);
-    }
-    return h;
-}
-
 bool fila_en_blanco(std::span<const CeldaDeTerminal> fila) {
     return std::all_of(fila.begin(), fila.end(), [](const CeldaDeTerminal& c) { return c.ch == U' '; });
 }
@@ -44,6 +29,7 @@ void PintorDeTerminal::olvidar(int filas, int columnas) {
     columnas_ = std::max(columnas, 0);
     visto_.assign(static_cast<std::size_t>(filas_ * columnas_), CeldaDeTerminal{});
     borrar_primero_ = true;
+    mirar_todas_ = true;
     fila_ = columna_ = -1;
     estilo_conocido_ = false;
 }
@@ -87,11 +73,15 @@ void PintorDeTerminal::poner_estilo(const Estilo& e, std::string& out) {
 void PintorDeTerminal::escribir(const CeldaDeTerminal& c, int fila, int columna, std::string& out) {
     const bool esquina = fila == filas_ - 1 && columna == columnas_ - 1;
     if (esquina && !cap_.esquina_segura) return;
-    mover(fila, columna, out);
-    poner_estilo(c.estilo, out);
+    // Mostly the next cell, in the colours in force: that costs nothing.
+    if (fila != fila_ || columna != columna_) mover(fila, columna, out);
+    if (!estilo_conocido_ || !(c.estilo == estilo_)) poner_estilo(c.estilo, out);
     // The console holds no control characters; should one come, a blank
     // keeps the terminal's cursor where it is counted.
-    codificar(c.ch < 0x20 || c.ch == 0x7F ? U' ' : c.ch, out);
+    if (c.ch >= 0x20 && c.ch < 0x7F)
+        out.push_back(static_cast<char>(c.ch));
+    else
+        codificar(c.ch < 0x20 || c.ch == 0x7F ? U' ' : c.ch, out);
     vista(fila, columna) = c;
     // After the last column the cursor is where the terminal's wrap rules
     // leave it: the next letter is placed afresh.
@@ -112,35 +102,39 @@ void PintorDeTerminal::desplazar_si_conviene(std::span<const CeldaDeTerminal> de
     };
     // A quick look first, as most changes move nothing: text that went up
     // shows in one of the first rows with text that changed, which is
-    // found lower down on the screen.
+    // found lower down on the screen.  How far down it is found are the
+    // shifts worth counting.
     int cambiadas = 0, miradas = 0;
+    std::vector<char>& posibles = posibles_;
+    posibles.assign(static_cast<std::size_t>(filas_), char{0});
     bool movida = false;
     for (int r = 0; r < filas_; ++r) {
-        if (std::ranges::equal(fila_de(deseada, r), fila_de(visto_, r))) continue;
+        if (!mirar_[static_cast<std::size_t>(r)] || std::ranges::equal(fila_de(deseada, r), fila_de(visto_, r)))
+            continue;
         ++cambiadas;
-        if (movida || miradas >= FILAS_PARA_DESPLAZAR || fila_en_blanco(fila_de(deseada, r))) continue;
+        if (miradas >= FILAS_PARA_DESPLAZAR || fila_en_blanco(fila_de(deseada, r))) continue;
         ++miradas;
-        for (int abajo = r + 1; abajo < filas_ && !movida; ++abajo)
-            movida = std::ranges::equal(fila_de(deseada, r), fila_de(visto_, abajo));
+        for (int abajo = r + 1; abajo < filas_; ++abajo)
+            if (std::ranges::equal(fila_de(deseada, r), fila_de(visto_, abajo))) {
+                posibles[static_cast<std::size_t>(abajo - r)] = 1;
+                movida = true;
+            }
     }
     if (cambiadas < FILAS_PARA_DESPLAZAR || !movida) return;
-    std::vector<std::uint64_t> nueva(static_cast<std::size_t>(filas_)), vieja(static_cast<std::size_t>(filas_));
-    std::vector<bool> vacia(static_cast<std::size_t>(filas_));
-    for (int r = 0; r < filas_; ++r) {
-        const auto ur = static_cast<std::size_t>(r);
-        nueva[ur] = huella(fila_de(deseada, r));
-        vieja[ur] = huella(fila_de(visto_, r));
-        vacia[ur] = fila_en_blanco(fila_de(deseada, r));
-    }
+    // Blank rows are never counted as brought into place.
+    vacias_.resize(static_cast<std::size_t>(filas_));
+    for (int r = 0; r < filas_; ++r) vacias_[static_cast<std::size_t>(r)] = fila_en_blanco(fila_de(deseada, r));
     const auto coincide = [&](int r, int k) {
-        const auto ur = static_cast<std::size_t>(r);
-        return !vacia[ur] && nueva[ur] == vieja[ur + static_cast<std::size_t>(k)] &&
+        return !vacias_[static_cast<std::size_t>(r)] &&
                std::ranges::equal(fila_de(deseada, r), fila_de(visto_, r + k));
     };
+    // The shift that brings the most rows of text to where they are
+    // wanted, if it brings more than staying put does.
     int mejor_k = 0, mejor = 0, quietas = 0;
     for (int r = 0; r < filas_; ++r)
         if (coincide(r, 0)) ++quietas;
     for (int k = 1; k < filas_; ++k) {
+        if (!posibles[static_cast<std::size_t>(k)]) continue;
         int n = 0;
         for (int r = 0; r + k < filas_; ++r)
             if (coincide(r, k)) ++n;
@@ -175,6 +169,9 @@ void PintorDeTerminal::desplazar_si_conviene(std::span<const CeldaDeTerminal> de
         std::copy_n(&vista(r + k, 0), columnas_, &vista(r, 0));
     for (int r = abajo - k + 1; r <= abajo; ++r)
         std::fill_n(&vista(r, 0), columnas_, CeldaDeTerminal{U' ', entrante});
+    // What the terminal now shows there is no longer what was asked for
+    // before, changed or not.
+    std::fill(mirar_.begin() + arriba, mirar_.begin() + abajo + 1, char{1});
 }
 
 void PintorDeTerminal::pintar_fila(std::span<const CeldaDeTerminal> deseada, int r, std::string& out) {
@@ -226,9 +223,15 @@ void PintorDeTerminal::pintar_fila(std::span<const CeldaDeTerminal> deseada, int
 }
 
 std::string PintorDeTerminal::pintar(std::span<const CeldaDeTerminal> deseada, int fila, int columna,
-                                     bool situar_cursor) {
+                                     bool situar_cursor, std::span<const char> cambiadas) {
     std::string out;
     if (deseada.size() != visto_.size()) return out;
+    // Room for a screenful of letters at once.
+    out.reserve(visto_.size());
+    const bool todas = mirar_todas_ || cambiadas.size() != static_cast<std::size_t>(filas_);
+    mirar_.resize(static_cast<std::size_t>(filas_));
+    for (std::size_t r = 0; r < mirar_.size(); ++r) mirar_[r] = todas || cambiadas[r];
+    mirar_todas_ = false;
     if (borrar_primero_) {
         borrar_primero_ = false;
         if (!cap_.borrar_pantalla.empty()) {
@@ -246,7 +249,8 @@ std::string PintorDeTerminal::pintar(std::span<const CeldaDeTerminal> deseada, i
         }
     }
     desplazar_si_conviene(deseada, out);
-    for (int r = 0; r < filas_; ++r) pintar_fila(deseada, r, out);
+    for (int r = 0; r < filas_; ++r)
+        if (mirar_[static_cast<std::size_t>(r)]) pintar_fila(deseada, r, out);
     if (situar_cursor && fila >= 0 && fila < filas_ && columna >= 0 && columna < columnas_)
         mover(fila, columna, out);
     return out;

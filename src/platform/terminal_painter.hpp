@@ -11,10 +11,12 @@
 // screen as it left it, and is told when something else may have changed
 // it.
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace plat {
@@ -27,13 +29,19 @@ struct Estilo {
     bool negrita = false;
     bool parpadeo = false;
     bool inverso = false;
-    bool operator==(const Estilo&) const = default;
+    // Fills the eighth byte, so that two styles compare as one number: the
+    // painter compares every cell of every row it looks at.
+    bool relleno_ = false;
+    bool operator==(const Estilo& o) const {
+        return std::bit_cast<std::uint64_t>(*this) == std::bit_cast<std::uint64_t>(o);
+    }
 };
+static_assert(sizeof(Estilo) == sizeof(std::uint64_t) && std::has_unique_object_representations_v<Estilo>);
 
 struct CeldaDeTerminal {
     char32_t ch = U' ';
     Estilo estilo;
-    bool operator==(const CeldaDeTerminal&) const = default;
+    bool operator==(const CeldaDeTerminal& o) const { return ch == o.ch && estilo == o.estilo; }
 };
 
 // The terminal's control strings; an empty one (or an empty function) is
@@ -73,7 +81,10 @@ public:
     // The bytes that make the screen show `deseada` (filas x columnas,
     // row after row).  The cursor is left at (fila, columna) when
     // `situar_cursor`; a hidden cursor need not be taken anywhere.
-    std::string pintar(std::span<const CeldaDeTerminal> deseada, int fila, int columna, bool situar_cursor);
+    // `cambiadas`, where given, has a flag for each row: the rows without
+    // it are as the last paint was asked for, and are not looked at.
+    std::string pintar(std::span<const CeldaDeTerminal> deseada, int fila, int columna, bool situar_cursor,
+                       std::span<const char> cambiadas = {});
 
     // The bytes that put the colours back to normal and the cursor at
     // (fila, columna): before the terminal is handed back.
@@ -105,6 +116,15 @@ private:
     int columna_ = -1;
     bool estilo_conocido_ = false;
     Estilo estilo_;
+    // The rows this paint looks at: those that changed, and those the
+    // terminal has scrolled.  All of them until a paint has been made of a
+    // screen of this size.
+    std::vector<char> mirar_;
+    bool mirar_todas_ = true;
+    // The shifts worth counting and the blank rows, kept from one paint
+    // to the next only for their room.
+    std::vector<char> posibles_;
+    std::vector<char> vacias_;
 };
 
 }  // namespace plat

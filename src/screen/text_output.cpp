@@ -19,6 +19,14 @@ void escribir_trozo(plat::Console& con, std::u32string_view trozo) {
 
 bool es_plano() { return plat::frontend().plano(); }
 
+// The transcript's copy of a piece, encoded only while a transcript is on.
+void al_script(std::u32string_view trozo, bool con_salto) {
+    if (salida_fichero != 1) return;
+    std::string s = plat::codificar(trozo);
+    if (con_salto) s += '\n';
+    script_escribir(s);
+}
+
 }  // namespace
 
 void escribir_texto(std::string_view texto_utf8) {
@@ -43,7 +51,7 @@ void escribir_texto(std::string_view texto_utf8) {
             // After a piece that fills the row the break is the wrap
             // itself: the console holds it until the next character.
             con.putch(U'\n');
-            script_escribir(plat::codificar(resto) + "\n");
+            al_script(resto, true);
             break;
         }
         if (modo_pagina) ++lineas;
@@ -57,7 +65,7 @@ void escribir_texto(std::string_view texto_utf8) {
         if (hay_ret) {
             std::u32string_view trozo(t.data() + p, k + 1);
             escribir_trozo(con, trozo);
-            script_escribir(plat::codificar(trozo));
+            al_script(trozo, false);
             p += k + 1;
             continue;
         }
@@ -74,7 +82,7 @@ void escribir_texto(std::string_view texto_utf8) {
         std::u32string_view trozo(t.data() + p, largo);
         escribir_trozo(con, trozo);
         con.partir_linea(!sin_blanco);
-        script_escribir(plat::codificar(trozo) + "\n");
+        al_script(trozo, true);
         con.textcolor(color::VERDE);
         con.clreol();
         p += sin_blanco ? 80 : largo + 1;

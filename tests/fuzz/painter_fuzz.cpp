@@ -2,8 +2,9 @@
 // terminals with and without each control string, and any sequence of
 // changes, scrolls, forgettings and hand-backs: it must never index out of
 // its screen, and once it has painted a screen, painting the same screen
-// again sends nothing.
+// again sends nothing, whether or not it is told which rows changed.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -62,6 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     plat::PintorDeTerminal pintor(capacidades(static_cast<std::uint8_t>(l.byte())));
     pintor.olvidar(filas, columnas);
     std::vector<CeldaDeTerminal> pantalla(static_cast<std::size_t>(filas * columnas));
+    // The screen as the last paint asked for it.
+    std::vector<CeldaDeTerminal> anterior;
     static const Estilo estilos[] = {{},           {248, 16},  {203, 16},          {231, 130},
                                      {-1, 4},      {7, -1},    {34, 16, true},     {227, 16, false, true},
                                      {-1, -1, false, false, true}};
@@ -90,11 +93,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                       : CeldaDeTerminal{U' ', estilo()};
             break;
         }
-        case 2: {  // a paint, and the same again
+        case 2: {  // a paint, told the rows changed or not, and the same again
             const int f = l.byte() % 32 - 1, c = l.byte() % 92 - 1;
             const bool visible = l.byte() & 1;
-            pintor.pintar(pantalla, f, c, visible);
-            exigir(pintor.pintar(pantalla, f, c, visible).empty());
+            std::vector<char> cambiadas;
+            if (l.byte() & 1 && anterior.size() == pantalla.size())
+                for (int r = 0; r < filas; ++r)
+                    cambiadas.push_back(!std::equal(pantalla.begin() + r * columnas,
+                                                    pantalla.begin() + (r + 1) * columnas,
+                                                    anterior.begin() + r * columnas));
+            pintor.pintar(pantalla, f, c, visible, cambiadas);
+            anterior = pantalla;
+            exigir(pintor.pintar(pantalla, f, c, visible, std::vector<char>(cambiadas.size())).empty());
             break;
         }
         case 3:  // the terminal changed behind the painter's back, maybe its size

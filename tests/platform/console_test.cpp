@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/clock.hpp"
 #include "platform/memory_frontend.hpp"
@@ -24,6 +26,123 @@ TEST(ConsoleModel, WrapsAtColumnEightyAndScrollsAtTheBottom) {
     EXPECT_EQ(c.fila(24), "ultima");
     EXPECT_EQ(c.fila(1), "c");  // row 2 moved up to row 1
     EXPECT_EQ(c.wherey(), 25);
+}
+
+// The rows are a ring: however many times the screen has scrolled, and
+// however many rows went up are kept behind it, the screen reads the same,
+// and a kept row reads as it stood before it went up.
+TEST(ConsoleModel, ScrollingRoundTheRingKeepsTheScreenAndTheRowsThatWentUp) {
+    const auto texto = [](const FilaDeCeldas& f) {
+        std::u32string s;
+        for (const Celda& c : f) s.push_back(c.ch);
+        while (!s.empty() && s.back() == U' ') s.pop_back();
+        return codificar(s);
+    };
+    for (int guardar : {0, 3, 1000}) {
+        Console c(guardar);
+        EXPECT_EQ(c.lineas_guardadas(), 0);
+        // Row 1 first, then 2,000 lines from the bottom row: each a
+        // scroll, in a colour of its own.
+        c.cputs("primera");
+        for (int n = 1; n <= 2000; ++n) {
+            c.gotoxy(1, FILAS);
+            c.textcolor(n % 15 + 1);
+            c.cputs("linea " + std::to_string(n));
+            c.putch(U'\n');
+        }
+        // Lines 1977 to 2000 on rows 1 to 24, the new bottom row blank in
+        // the colour in force.
+        for (int r = 1; r < FILAS; ++r) {
+            EXPECT_EQ(c.fila(r), "linea " + std::to_string(1976 + r)) << guardar << " " << r;
+            EXPECT_EQ(c.celda(1, r).attr & 0x0F, (1976 + r) % 15 + 1);
+            EXPECT_EQ(texto(c.celdas(r)), c.fila(r));
+        }
+        EXPECT_EQ(c.fila(FILAS), "");
+        EXPECT_EQ(c.celda(80, FILAS).attr & 0x0F, 2000 % 15 + 1);
+        ASSERT_EQ(c.lineas_guardadas(), guardar) << guardar;
+        for (int k = 1; k <= guardar; ++k)
+            EXPECT_EQ(texto(c.guardada(k)), "linea " + std::to_string(1977 - k)) << guardar << " " << k;
+    }
+    // Kept rows are only those that went up: a few scrolls keep a few.
+    Console c(1000);
+    c.cputs("uno\n");
+    for (int r = 2; r <= FILAS; ++r) c.putch(U'\n');
+    c.cputs("x\n");
+    ASSERT_EQ(c.lineas_guardadas(), 2);
+    EXPECT_EQ(texto(c.guardada(2)), "uno");
+    EXPECT_EQ(texto(c.guardada(1)), "");
+    EXPECT_EQ(c.fila(24), "x");
+    // Clearing the screen clears the screen, not what went up.
+    c.clrscr();
+    EXPECT_EQ(c.fila(24), "");
+    EXPECT_EQ(texto(c.guardada(2)), "uno");
+}
+
+// A renderer redraws a row when its number is not the one it drew: the
+// number must change with every change of the row's cells, and with every
+// scroll, and stay put otherwise.
+TEST(ConsoleModel, ARowsNumberChangesWithItsCellsAndNoTwoRowsShareOne) {
+    Console c;
+    const auto sellos = [&] {
+        std::vector<std::uint64_t> s;
+        for (int r = 1; r <= FILAS; ++r) s.push_back(c.sello(r));
+        return s;
+    };
+    const auto distintos = [](std::vector<std::uint64_t> s) {
+        std::sort(s.begin(), s.end());
+        return std::adjacent_find(s.begin(), s.end()) == s.end();
+    };
+    EXPECT_TRUE(distintos(sellos()));
+    // What changes no cell changes no number: moves, colours, a bell.
+    auto antes = sellos();
+    c.gotoxy(10, 5);
+    c.textcolor(4);
+    c.putch(U'\a');
+    c.putch(U'\r');
+    EXPECT_EQ(sellos(), antes);
+    // A letter, a clear to the end of the row, a rectangle put back: the
+    // rows they touch, and only those.
+    struct Cambio {
+        const char* que;
+        void (*hacer)(Console&);
+        std::vector<int> filas;
+    } cambios[] = {
+        {"letter", [](Console& k) { k.gotoxy(3, 7); k.putch(U'x'); }, {7}},
+        {"clreol", [](Console& k) { k.gotoxy(3, 9); k.clreol(); }, {9}},
+        {"puttext", [](Console& k) { k.puttext(1, 11, 2, 12, k.gettext(1, 1, 2, 2)); }, {11, 12}},
+        {"deferred clear", [](Console& k) {
+             k.gotoxy(80, 14);
+             k.putch(U'y');
+             k.clreol();
+             k.putch(U'\n');
+         }, {14, 15}},
+    };
+    for (const Cambio& cambio : cambios) {
+        antes = sellos();
+        cambio.hacer(c);
+        const auto despues = sellos();
+        for (int r = 1; r <= FILAS; ++r) {
+            const bool debe = std::find(cambio.filas.begin(), cambio.filas.end(), r) != cambio.filas.end();
+            EXPECT_EQ(antes[static_cast<std::size_t>(r - 1)] != despues[static_cast<std::size_t>(r - 1)], debe)
+                << cambio.que << " row " << r;
+        }
+        EXPECT_TRUE(distintos(despues)) << cambio.que;
+    }
+    // A scroll gives every row a number it did not have, and the row that
+    // came in one nobody had.
+    antes = sellos();
+    c.gotoxy(1, FILAS);
+    c.putch(U'\n');
+    const auto despues = sellos();
+    EXPECT_TRUE(distintos(despues));
+    for (int r = 1; r < FILAS; ++r) EXPECT_EQ(despues[static_cast<std::size_t>(r - 1)], antes[static_cast<std::size_t>(r)]);
+    EXPECT_EQ(std::find(antes.begin(), antes.end(), despues.back()), antes.end());
+    // Clearing the screen gives every row a new one.
+    antes = sellos();
+    c.clrscr();
+    for (int r = 1; r <= FILAS; ++r)
+        EXPECT_NE(c.sello(r), antes[static_cast<std::size_t>(r - 1)]) << r;
+    EXPECT_TRUE(distintos(sellos()));
 }
 
 TEST(ConsoleModel, TabsGoToTheNextStopOfEight) {

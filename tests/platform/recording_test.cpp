@@ -113,6 +113,25 @@ TEST(Recording, ABadFileIsRefusedWithItsLineAndReason) {
     EXPECT_TRUE(leer_grabacion(bien, error)) << error;
 }
 
+// Written by hand or carried through another system: the header's words
+// apart by any blanks, lines ending in CR LF, the last without its line
+// feed.
+TEST(Recording, BlanksAndLineEndsOfAnyKindReadTheSame) {
+    std::string error;
+    const auto g = leer_grabacion("talvino-grabacion\t1\r\nsemilla   7\r\n inicio 5000\t-60 \r\n"
+                                  "interruptores /S\v/P\r\n10 L 00000000 norte\r\n20 T 0000000a 13",
+                                  error);
+    ASSERT_TRUE(g) << error;
+    EXPECT_EQ(g->cabecera.semilla, 7u);
+    EXPECT_EQ(g->cabecera.inicio_ms, 5000);
+    EXPECT_EQ(g->cabecera.desfase_s, -60);
+    EXPECT_EQ(g->cabecera.interruptores, (std::vector<std::string>{"/S", "/P"}));
+    ASSERT_EQ(g->eventos.size(), 2u);
+    EXPECT_EQ(g->eventos[0].texto, "norte");
+    EXPECT_EQ(g->eventos[1].valor, 13);
+    EXPECT_EQ(g->eventos[1].linea, 6);
+}
+
 TEST(Recording, TheReplayClockKeepsTheRecordedCalendarAndNeverGoesBack) {
     // 2024-06-10 06:13:20.123 UTC, two hours ahead locally.
     ReplayClock r(1718000000123, 7200);

@@ -199,12 +199,15 @@ int veces(const std::string& s, const std::string& que) {
 // up the screen by some rows with the status bar kept), with and without a
 // terminal that clears in the background colour, and with one that wraps
 // at once after the last column.
+// Told which rows changed, it looks at those only, and still gives it.
 TEST(TerminalPainter, TheScreenShowsWhatWasAskedAfterEveryKindOfChange) {
     struct Caso {
-        bool bce, salta_ya;
-    } casos[] = {{true, false}, {false, false}, {true, true}};
+        bool bce, salta_ya, con_cambiadas;
+    } casos[] = {{true, false, false}, {false, false, false}, {true, true, false},
+                 {true, false, true},  {false, false, true},  {true, true, true}};
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(::testing::Message() << "bce " << caso.bce << " wraps at once " << caso.salta_ya);
+        SCOPED_TRACE(::testing::Message() << "bce " << caso.bce << " wraps at once " << caso.salta_ya
+                                          << " told the rows changed " << caso.con_cambiadas);
         Capacidades cap = ansi(caso.bce);
         cap.esquina_segura = !caso.salta_ya;
         PintorDeTerminal pintor(cap);
@@ -217,6 +220,7 @@ TEST(TerminalPainter, TheScreenShowsWhatWasAskedAfterEveryKindOfChange) {
                                   Estilo{227, 16, false, true}, Estilo{-1, -1, true, false, true}};
         auto estilo = [&] { return estilos[al_azar(7)]; };
         std::vector<CeldaDeTerminal> p = pantalla_de();
+        std::vector<CeldaDeTerminal> anterior = p;
         int desplazamientos = 0;
         for (int paso = 0; paso < 400; ++paso) {
             switch (al_azar(5)) {
@@ -255,7 +259,13 @@ TEST(TerminalPainter, TheScreenShowsWhatWasAskedAfterEveryKindOfChange) {
                 }
                 break;
             }
-            const std::string salida = pintor.pintar(p, al_azar(FILAS), al_azar(COLUMNAS), true);
+            std::vector<char> cambiadas;
+            if (caso.con_cambiadas)
+                for (int f = 0; f < FILAS; ++f)
+                    cambiadas.push_back(!std::equal(p.begin() + f * COLUMNAS, p.begin() + (f + 1) * COLUMNAS,
+                                                    anterior.begin() + f * COLUMNAS));
+            const std::string salida = pintor.pintar(p, al_azar(FILAS), al_azar(COLUMNAS), true, cambiadas);
+            anterior = p;
             if (salida.find("\033[1;25r") != std::string::npos) ++desplazamientos;
             t.recibir(salida);
             if (caso.salta_ya) {

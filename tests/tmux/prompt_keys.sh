@@ -66,10 +66,10 @@ esperar_fin
 [ "$(cat "$DIR/estado")" = 0 ] || fallo "exit status $(cat "$DIR/estado") after FIN"
 terminal_restaurado
 # The farewell stays on the terminal's own screen in its colours: cyan and
-# light cyan, from the 256-colour table under tmux.
-T capture-pane -e -p -t juego | grep -F "De acuerdo. Volviendo a la REALIDAD" | grep -qF $'\033[38;5;37m' ||
+# light cyan, the terminal's own basic and bright ones.
+T capture-pane -e -p -t juego | grep -F "De acuerdo. Volviendo a la REALIDAD" | grep -qF $'\033[36m' ||
     fallo "the farewell lost its cyan"
-T capture-pane -e -p -t juego | grep -F "Talvino Parte I: El Poder de la Zelmarion" | grep -qF $'\033[38;5;87m' ||
+T capture-pane -e -p -t juego | grep -F "Talvino Parte I: El Poder de la Zelmarion" | grep -qF $'\033[96m' ||
     fallo "the farewell lost its light cyan"
 
 # A terminal whose keys are not the ones its TERM describes (here tmux's

@@ -43,9 +43,9 @@ row 16 | grep -qF "DIMENSIÓN ES MERA COINCIDENCIA." || fail "fila 16"
 row_e 14 | parpadea || fail "ADVERTENCIA no parpadea"
 row_e 20 | parpadea && fail "el indicador parpadea antes de tiempo"
 # One dark-red letter on the group name (columns 34 to 44), and it moves on
-# (dark red is the 256-colour table's 124 under this TERM).
+# (dark red is the terminal's own red, 31).
 red_col() {
-  row_e 9 | perl -CS -ne 's/\e\[(?:[0-9]*;)*(?:31|38;5;124)m(.)/\x{1}$1/; s/\e\[[0-9;]*m//g; my $i = index($_, "\x{1}"); print $i < 0 ? 0 : $i + 1'
+  row_e 9 | perl -CS -ne 's/\e\[(?:[0-9]*;)*31m(.)/\x{1}$1/; s/\e\[[0-9;]*m//g; my $i = index($_, "\x{1}"); print $i < 0 ? 0 : $i + 1'
 }
 if command -v perl >/dev/null 2>&1; then
 sleep 0.5  # the first step comes 3 ticks after the title is drawn

@@ -1,6 +1,7 @@
 # A line that fills all 80 columns and then ends takes one row, as on the
-# PC; and the status bar's white on brown is drawn from the 256-colour
-# table's dark orange, not the terminal's yellow.
+# PC; and the status bar's white on brown is drawn in the terminal's own
+# bright white on the 256-colour table's dark orange, not the terminal's
+# yellow.
 source "$(dirname "$0")/common.bash"
 
 arrancar /P --seed=1
@@ -26,8 +27,8 @@ esperar_fila 25 "TLV:>"
 teclas "color 6" Enter
 esperar_texto "Activado color 6 para la barra de estado." || fallo "COLOR 6 not taken"
 esperar_fila 25 "TLV:>"
-T capture-pane -e -p -t juego | sed -n 1p | grep -qF $'\033[38;5;231m\033[48;5;130m' ||
-    T capture-pane -e -p -t juego | sed -n 1p | grep -qE $'\033\\[(38;5;231;48;5;130|48;5;130;38;5;231)m' ||
+T capture-pane -e -p -t juego | sed -n 1p | grep -qF $'\033[97m\033[48;5;130m' ||
+    T capture-pane -e -p -t juego | sed -n 1p | grep -qE $'\033\\[(97;48;5;130|48;5;130;97)m' ||
     fallo "the status bar is not white on dark orange: $(T capture-pane -e -p -t juego | sed -n 1p | cat -v)"
 teclas "fin" Enter
 esperar_texto "(S/N)" || fallo "no FIN question"
