@@ -4,11 +4,14 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "platform/exit.hpp"
 #include "platform/utf8.hpp"
@@ -16,6 +19,9 @@
 namespace plat {
 
 namespace {
+
+// What is read of a file at a time.
+constexpr std::size_t BYTES_POR_BLOQUE = 64 * 1024;
 
 volatile std::sig_atomic_t g_senal = 0;
 // Whole seconds of the calendar spent stopped (Ctrl-Z) and not yet asked
@@ -87,7 +93,44 @@ Despierta vigilar(int entrada, int salida, int milisegundos) {
 
 PlainKeyboard::PlainKeyboard(std::FILE* in, std::function<void()> antes_de_leer, bool eco, int salida)
     : in_(in), antes_de_leer_(std::move(antes_de_leer)), eco_(eco), salida_(salida),
-      terminal_(::isatty(fileno(in)) == 1) {}
+      terminal_(::isatty(fileno(in)) == 1) {
+    struct stat st {};
+    fichero_ = ::fstat(fileno(in), &st) == 0 && S_ISREG(st.st_mode) &&
+               ::lseek(fileno(in), 0, SEEK_CUR) != static_cast<off_t>(-1);
+}
+
+void PlainKeyboard::devolver_lo_no_leido() {
+    const std::size_t sobran = bloque_.size() - en_bloque_;
+    if (fichero_ && sobran > 0) ::lseek(fileno(in_), -static_cast<off_t>(sobran), SEEK_CUR);
+    bloque_.clear();
+    en_bloque_ = 0;
+}
+
+bool PlainKeyboard::leer_del_bloque(std::string& linea, bool& alguno) {
+    // A file never makes a read wait: a signal is acted on between blocks
+    // and between lines.
+    for (;;) {
+        if (en_bloque_ == bloque_.size()) {
+            atender_senal();
+            bloque_.resize(BYTES_POR_BLOQUE);
+            ssize_t n;
+            do n = ::read(fileno(in_), bloque_.data(), bloque_.size());
+            while (n < 0 && errno == EINTR);
+            bloque_.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+            en_bloque_ = 0;
+            if (n <= 0) return alguno;
+        }
+        const char* inicio = bloque_.data() + en_bloque_;
+        const std::size_t quedan = bloque_.size() - en_bloque_;
+        const void* salto = std::memchr(inicio, '\n', quedan);
+        const std::size_t hasta = salto ? static_cast<std::size_t>(static_cast<const char*>(salto) - inicio) : quedan;
+        alguno = true;
+        if (linea.size() < BYTES_POR_LINEA)
+            linea.append(inicio, std::min(hasta, BYTES_POR_LINEA - linea.size()));
+        en_bloque_ += salto ? hasta + 1 : hasta;
+        if (salto) return true;
+    }
+}
 
 void PlainKeyboard::atender_senal() {
     if (!g_senal) return;
@@ -191,9 +234,10 @@ std::string PlainKeyboard::leer_linea() {
     if (fin_) throw FinDeEntrada();
     if (antes_de_leer_) antes_de_leer_();
     atender_senal();
-    // One byte at a time, straight from the descriptor: nothing past the
-    // line is taken from the input, so a program run with SISTEMA, or a new
-    // run of the game, reads on exactly where this line ends.  Of a line
+    // From a pipe or a terminal one byte at a time, straight from the
+    // descriptor: nothing past the line is taken from the input, so a new
+    // run of the game reads on exactly where this line ends (from a file, a
+    // block at a time, and what was read ahead is given back first).  Of a line
     // longer than BYTES_POR_LINEA only that much is kept (the prompt
     // refuses it whole), however long it goes on; and a signal is acted on
     // between any two bytes.
@@ -201,7 +245,11 @@ std::string PlainKeyboard::leer_linea() {
     bool alguno = false;
     const int fd = fileno(in_);
     int listos = 0;  // bytes known to be there: reading them cannot wait
-    for (;;) {
+    if (fichero_) {
+        leer_del_bloque(linea, alguno);
+        atender_senal();
+    }
+    for (; !fichero_;) {
         atender_senal();
         if (ctrl_c_) {
             ctrl_c_ = false;

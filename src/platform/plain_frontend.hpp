@@ -48,8 +48,17 @@ public:
     bool por_lineas() const override { return true; }
     std::string leer_linea() override;
     bool eco_de_lineas() const override { return eco_; }
+    // What was read from a file ahead of the lines taken goes back to it
+    // (its offset put back where the last line ended), so that whoever
+    // reads the input next (a new run of the game, the script that started
+    // it) reads on from there.
+    void devolver_lo_no_leido();
+    ~PlainKeyboard() override { devolver_lo_no_leido(); }
 
 private:
+    // From a regular file lines are read a block at a time (a pipe or a
+    // terminal, a byte at a time: nothing past a line can be given back).
+    bool leer_del_bloque(std::string& linea, bool& alguno);
     // A signal that has come: Ctrl-C at a terminal's prompt is noted, any
     // other ends the program with 128 + its number.
     void atender_senal();
@@ -62,6 +71,9 @@ private:
     bool fin_ = false;
     bool ctrl_c_ = false;
     int pendiente_ = -1;
+    bool fichero_ = false;
+    std::string bloque_;
+    std::size_t en_bloque_ = 0;
 };
 
 class PlainFrontend final : public Frontend {
@@ -78,6 +90,7 @@ public:
     // off by.  For the program's own front end only.
     void vigilar_senales(bool contar_paradas);
     int tomar_segundos_retenidos() override;
+    void suspender() override { teclado_.devolver_lo_no_leido(); }
     void reanudar() override;
     Keyboard& keyboard() override { return otro_teclado_ ? *otro_teclado_ : teclado_; }
     // Lines from elsewhere than the input (a replay).

@@ -1,10 +1,6 @@
 #include "platform/terminal_caps.hpp"
 
-#include <ncurses.h>
-#include <term.h>
-// ncurses defines these names as macros.
-#undef lines
-#undef columns
+#include "platform/curses_library.hpp"
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +17,7 @@ namespace {
 // A string capability without its padding ($<5>): no terminal of today
 // needs the delays, and they are not for the screen.
 std::string cadena(const char* nombre) {
-    const char* s = tigetstr(const_cast<char*>(nombre));
+    const char* s = curses().tigetstr(const_cast<char*>(nombre));
     if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
     std::string r;
     for (const char* p = s; *p; ++p) {
@@ -37,10 +33,10 @@ std::string cadena(const char* nombre) {
     return r;
 }
 
-bool bandera(const char* nombre) { return tigetflag(const_cast<char*>(nombre)) > 0; }
+bool bandera(const char* nombre) { return curses().tigetflag(const_cast<char*>(nombre)) > 0; }
 
 std::string con_parametros(const std::string& cap, int a, int b = 0) {
-    const char* r = tiparm(cap.c_str(), a, b);
+    const char* r = curses().tiparm(cap.c_str(), a, b);
     return r ? std::string(r) : std::string();
 }
 

@@ -7,16 +7,10 @@
 #include "platform/terminal_painter.hpp"
 #include "platform/utf8.hpp"
 
-#ifndef _XOPEN_SOURCE_EXTENDED
-#define _XOPEN_SOURCE_EXTENDED 1
-#endif
-#include <ncurses.h>
-#include <term.h>
+#include "platform/curses_library.hpp"
 // ncurses defines these names as macros; the keyboard has methods of its own.
 #undef getch
 #undef kbhit
-#undef lines
-#undef columns
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
@@ -142,11 +136,11 @@ constexpr Variante VARIANTES[] = {
 // knows which sequences TERM gives a meaning to.
 void definir_teclas(LectorDeTeclas& lector) {
     for (const TeclaDescrita& t : TECLAS_DESCRITAS) {
-        const char* s = tigetstr(const_cast<char*>(t.capacidad));
+        const char* s = curses().tigetstr(const_cast<char*>(t.capacidad));
         if (s != nullptr && s != reinterpret_cast<const char*>(-1)) lector.definir(s, t.tecla);
     }
     for (const Variante& v : VARIANTES)
-        if (key_defined(v.secuencia) == 0) lector.definir(v.secuencia, v.tecla);
+        if (curses().key_defined(v.secuencia) == 0) lector.definir(v.secuencia, v.tecla);
 }
 
 // Esc alone is told from the start of a key's sequence by the time the
@@ -313,23 +307,24 @@ bool TerminalFrontend::iniciar(std::string& error) {
         error = "la entrada o la salida no es un terminal";
         return false;
     }
-    pantalla_ = newterm(nullptr, stdout, stdin);
+    if (!abrir_curses(error)) return false;
+    pantalla_ = curses().newterm(nullptr, stdout, stdin);
     // A TERM this machine has no description of (a newer terminal reached
     // over ssh) is nearly always one that understands what xterm does.
     for (const char* otro : {"xterm-256color", "xterm", "vt100"}) {
         if (pantalla_) break;
-        pantalla_ = newterm(otro, stdout, stdin);
+        pantalla_ = curses().newterm(otro, stdout, stdin);
     }
     if (!pantalla_) {
         error = "no se puede usar el terminal (revisa la variable TERM)";
         return false;
     }
-    set_term(pantalla_);
-    const char* cup = tigetstr(const_cast<char*>("cup"));
+    curses().set_term(pantalla_);
+    const char* cup = curses().tigetstr(const_cast<char*>("cup"));
     if (cup == nullptr || cup == reinterpret_cast<const char*>(-1)) {
         // Without cursor placement the screen cannot be drawn at all.
-        endwin();
-        delscreen(pantalla_);
+        curses().endwin();
+        curses().delscreen(pantalla_);
         pantalla_ = nullptr;
         // Two lines, each within 80 columns with the program's name before.
         error = "este terminal no puede situar el cursor.\nRevisa la variable TERM, o juega con --plain.";
@@ -337,21 +332,21 @@ bool TerminalFrontend::iniciar(std::string& error) {
     }
     activo_ = true;
     g_activo = this;
-    raw();
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
+    curses().raw();
+    curses().noecho();
+    curses().nonl();
+    curses().intrflush(ventana_de_curses(), FALSE);
+    curses().keypad(ventana_de_curses(), TRUE);
     definir_teclas(lector_);
-    if (!monocromo_ && has_colors()) {
-        start_color();
+    if (!monocromo_ && curses().has_colors()) {
+        curses().start_color();
         colores_ = true;
-        if (COLOR_PAIRS >= 129) paleta_ = COLORS >= 256 ? Paleta::c256 : COLORS >= 16 ? Paleta::dieciseis : Paleta::ocho;
+        if (pares_de_curses() >= 129) paleta_ = colores_de_curses() >= 256 ? Paleta::c256 : colores_de_curses() >= 16 ? Paleta::dieciseis : Paleta::ocho;
         for (int fg = 0; fg < 16; ++fg)
             for (int bg = 0; bg < 8; ++bg) {
                 int par = numero_de_par(fg, bg);
-                if (par >= COLOR_PAIRS) continue;
-                init_pair(static_cast<short>(par), en_terminal(paleta_, fg).color, en_terminal(paleta_, bg).color);
+                if (par >= pares_de_curses()) continue;
+                curses().init_pair(static_cast<short>(par), en_terminal(paleta_, fg).color, en_terminal(paleta_, bg).color);
             }
     }
     preparar_estilos();
@@ -360,13 +355,13 @@ bool TerminalFrontend::iniciar(std::string& error) {
     // colours, so that it can clear it at once instead of writing blanks);
     // after it stdscr stays untouched, so that reading a key never has
     // curses draw.
-    if (colores_) use_default_colors();
-    refresh();
-    pintor_->olvidar(LINES, COLS);
+    if (colores_) curses().use_default_colors();
+    curses().refresh();
+    pintor_->olvidar(filas_de_curses(), columnas_de_curses());
 
-    const char* ss = tigetstr(const_cast<char*>("Ss"));
+    const char* ss = curses().tigetstr(const_cast<char*>("Ss"));
     decscusr_ = ss != nullptr && ss != reinterpret_cast<const char*>(-1);
-    const char* se = tigetstr(const_cast<char*>("Se"));
+    const char* se = curses().tigetstr(const_cast<char*>("Se"));
     cursor_de_siempre_ = (se != nullptr && se != reinterpret_cast<const char*>(-1)) ? se : "\033[0 q";
 
     if (g_tubo[0] < 0 && ::pipe2(g_tubo, O_CLOEXEC | O_NONBLOCK) != 0) g_tubo[0] = g_tubo[1] = -1;
@@ -384,7 +379,7 @@ bool TerminalFrontend::iniciar(std::string& error) {
     std::atexit(restaurar_al_salir);
     g_terminate_anterior = std::set_terminate(restaurar_y_abortar);
 
-    fijar_pequena(LINES < FILAS_MINIMAS || COLS < COLUMNAS);
+    fijar_pequena(filas_de_curses() < FILAS_MINIMAS || columnas_de_curses() < COLUMNAS);
     return true;
 }
 
@@ -397,7 +392,7 @@ void TerminalFrontend::preparar_estilos() {
             e.negrita = fg >= 8;
             e.inverso = bg != 0;
         } else {
-            if (numero_de_par(fg, bg) < COLOR_PAIRS) {
+            if (numero_de_par(fg, bg) < pares_de_curses()) {
                 e.texto = en_terminal(paleta_, fg).color;
                 e.fondo = en_terminal(paleta_, bg).color;
             } else {
@@ -415,7 +410,7 @@ void TerminalFrontend::preparar_estilos() {
 }
 
 void TerminalFrontend::pintar_todo() {
-    const int filas = LINES, columnas = COLS;
+    const int filas = filas_de_curses(), columnas = columnas_de_curses();
     if (pintor_->filas() != filas || pintor_->columnas() != columnas) pintor_->olvidar(filas, columnas);
     // Every cell of the game's screen is set below; the others stay blank.
     if (deseada_.size() != static_cast<std::size_t>(filas * columnas) || aviso_en_deseada_) {
@@ -458,7 +453,7 @@ void TerminalFrontend::pintar_todo() {
 }
 
 void TerminalFrontend::pintar_aviso() {
-    const int filas = LINES, columnas = COLS;
+    const int filas = filas_de_curses(), columnas = columnas_de_curses();
     if (pintor_->filas() != filas || pintor_->columnas() != columnas) pintor_->olvidar(filas, columnas);
     deseada_.assign(static_cast<std::size_t>(filas * columnas), CeldaDeTerminal{U' ', fuera_});
     aviso_en_deseada_ = true;
@@ -478,21 +473,21 @@ void TerminalFrontend::pintar_aviso() {
         ++fila;
     }
     escribir_todo(pintor_->pintar(deseada_, 0, 0, false));
-    curs_set(0);
+    curses().curs_set(0);
 }
 
 void TerminalFrontend::poner_cursor() {
     int forma = console_.cursor() == Cursor::oculto ? 0 : console_.cursor() == Cursor::solido ? 2 : 1;
     if (forma == forma_puesta_) return;
     if (forma == 0) {
-        curs_set(0);
+        curses().curs_set(0);
     } else if (decscusr_) {
-        curs_set(1);
+        curses().curs_set(1);
         // After refresh() ncurses has flushed its output, so the sequence
         // arrives in order.
         escribir_todo(forma == 2 ? CURSOR_BLOQUE : CURSOR_SUBRAYADO);
     } else {
-        curs_set(forma);
+        curses().curs_set(forma);
     }
     forma_puesta_ = forma;
 }
@@ -523,8 +518,8 @@ void TerminalFrontend::de_nuevo_en_curses() {
     // After a shell command curses takes the terminal again here; and
     // after a resize it learns the new size.  Its refresh draws only its
     // own empty screen.
-    refresh();
-    pintor_->olvidar(LINES, COLS);
+    curses().refresh();
+    pintor_->olvidar(filas_de_curses(), columnas_de_curses());
     version_pintada_ = ~0ull;
     forma_puesta_ = -1;
 }
@@ -533,8 +528,8 @@ void TerminalFrontend::atender_ventana() {
     g_ventana = 0;
     winsize ws{};
     if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
-        resizeterm(ws.ws_row, ws.ws_col);
-    fijar_pequena(LINES < FILAS_MINIMAS || COLS < COLUMNAS);
+        curses().resizeterm(ws.ws_row, ws.ws_col);
+    fijar_pequena(filas_de_curses() < FILAS_MINIMAS || columnas_de_curses() < COLUMNAS);
     de_nuevo_en_curses();
     presentar();
 }
@@ -553,7 +548,7 @@ void TerminalFrontend::atender_senales(bool tubo_con_datos) {
         // Stopped and started again from outside (SIGSTOP, then fg): the
         // shell had the terminal meanwhile.
         g_continuado = 0;
-        reset_prog_mode();
+        curses().reset_prog_mode();
         g_ventana = 1;
     }
     if (g_ventana) atender_ventana();
@@ -603,7 +598,7 @@ void TerminalFrontend::traducir(int r, wint_t w) {
     if (w == 12) {
         // Ctrl-L, as in other terminal programs: paint the whole screen
         // again over whatever some other program wrote on it.
-        pintor_->olvidar(LINES, COLS);
+        pintor_->olvidar(filas_de_curses(), columnas_de_curses());
         version_pintada_ = ~0ull;
         forma_puesta_ = -1;
         return;
@@ -779,10 +774,10 @@ void TerminalFrontend::detener() {
 void TerminalFrontend::suspender() {
     if (!activo_ || suspendido_) return;
     vigilar_parada(false);
-    if (pintor_) escribir_todo(pintor_->soltar(LINES - 1, 0));
-    def_prog_mode();
+    if (pintor_) escribir_todo(pintor_->soltar(filas_de_curses() - 1, 0));
+    curses().def_prog_mode();
     if (decscusr_) escribir_todo(cursor_de_siempre_.c_str());
-    endwin();
+    curses().endwin();
     suspendido_ = true;
 }
 
@@ -790,7 +785,7 @@ void TerminalFrontend::reanudar() {
     if (!activo_ || !suspendido_) return;
     suspendido_ = false;
     vigilar_parada(true);
-    reset_prog_mode();
+    curses().reset_prog_mode();
     // A Ctrl-C meant for the program the player ran is not the game's.
     g_interrupcion = 0;
     atender_ventana();
@@ -813,12 +808,12 @@ void TerminalFrontend::terminar() {
     activo_ = false;
     g_activo = nullptr;
     if (!suspendido_) {
-        if (pintor_) escribir_todo(pintor_->soltar(LINES - 1, 0));
-        attrset(A_NORMAL);
-        curs_set(1);
-        refresh();
+        if (pintor_) escribir_todo(pintor_->soltar(filas_de_curses() - 1, 0));
+        curses().attrset(A_NORMAL);
+        curses().curs_set(1);
+        curses().refresh();
         if (decscusr_) escribir_todo(cursor_de_siempre_.c_str());
-        endwin();
+        curses().endwin();
         if (conservar_) escribir_pantalla_final();
     }
     suspendido_ = false;
@@ -833,7 +828,7 @@ void TerminalFrontend::escribir_pantalla_final() {
     while (ultima > 0 && console_.fila(ultima).empty()) --ultima;
     while (primera < ultima && console_.fila(primera).empty()) ++primera;
     const auto cadena = [](const char* nombre) -> const char* {
-        const char* s = tigetstr(const_cast<char*>(nombre));
+        const char* s = curses().tigetstr(const_cast<char*>(nombre));
         return s == reinterpret_cast<const char*>(-1) ? nullptr : s;
     };
     const char* setaf = colores_ ? cadena("setaf") : nullptr;
@@ -850,8 +845,8 @@ void TerminalFrontend::escribir_pantalla_final() {
                 const int fg = attr & 0x0F, bg = attr >> 4;
                 texto += sgr0;
                 if (en_terminal(paleta_, fg).negrita && negrita) texto += negrita;
-                texto += tiparm(setaf, en_terminal(paleta_, fg).color);
-                if (bg != 0 && setab) texto += tiparm(setab, en_terminal(paleta_, bg).color);
+                texto += curses().tiparm(setaf, en_terminal(paleta_, fg).color);
+                if (bg != 0 && setab) texto += curses().tiparm(setab, en_terminal(paleta_, bg).color);
                 puesto = attr;
             }
             codificar(fila[c], texto);

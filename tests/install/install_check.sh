@@ -140,11 +140,9 @@ if command -v dpkg-deb >/dev/null 2>&1 && command -v dpkg-shlibdeps >/dev/null 2
     dpkg-deb --field "$DEB" Section | grep -qx games || fallo "the package is not in the games section"
     dpkg-deb --field "$DEB" Version | grep -qx "$NUMERO" || fallo "the package is not at version $NUMERO"
     # It depends on the libraries the program loads: the C library, and
-    # ncurses where it is not linked in.
+    # ncurses, which the terminal opens by name when it starts.
     dpkg-deb --field "$DEB" Depends | grep -q "libc6" || fallo "the package does not depend on the C library"
-    if objdump -p "$BUILD/talvino" | grep -q "NEEDED *libncursesw"; then
-        dpkg-deb --field "$DEB" Depends | grep -q "libncursesw" || fallo "the package does not depend on ncurses"
-    fi
+    dpkg-deb --field "$DEB" Depends | grep -q "libncursesw6" || fallo "the package does not depend on ncurses"
     dpkg-deb -c "$DEB" >"$TMP/contenido"
     for f in $ARCHIVOS; do
         grep -qE " \./usr/$f\$" "$TMP/contenido" || fallo "the package lacks /usr/$f"
