@@ -55,5 +55,36 @@ TEST(PlainInput, AnOverlongLineKeepsOnlyItsBeginningAndTheNextLineIsWhole) {
     std::fclose(tubo);
 }
 
+// From a file lines are read a block at a time, the same lines as from a
+// pipe; what was read past the last line taken goes back to the file, so
+// that whoever reads it next (a new run of the game) starts on the next
+// line.  The same for a line too long, and with no final line break.
+TEST(PlainInput, AFileIsReadAheadAndWhatWasNotTakenGoesBack) {
+    char nombre[] = "/tmp/tlv_entrada_XXXXXX";
+    const int fd = ::mkstemp(nombre);
+    ASSERT_GE(fd, 0);
+    const std::string larga(3000, 'y');
+    const std::string todo = "norte\r\nmira\n" + larga + "\nfin\nsur";
+    ASSERT_EQ(::write(fd, todo.data(), todo.size()), static_cast<ssize_t>(todo.size()));
+    ::lseek(fd, 0, SEEK_SET);
+    std::FILE* f = ::fdopen(fd, "r");
+    {
+        PlainKeyboard kb(f, nullptr, true);
+        EXPECT_EQ(kb.leer_linea(), "norte");
+        kb.devolver_lo_no_leido();
+        EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 7);
+        EXPECT_EQ(kb.leer_linea(), "mira");
+        EXPECT_EQ(kb.leer_linea(), std::string(BYTES_POR_LINEA, 'y'));
+    }
+    // Given back when the keyboard goes, as when the program ends.
+    EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), static_cast<off_t>(12 + larga.size() + 1));
+    PlainKeyboard otro(f, nullptr, true);
+    EXPECT_EQ(otro.leer_linea(), "fin");
+    EXPECT_EQ(otro.leer_linea(), "sur");
+    EXPECT_THROW(otro.leer_linea(), FinDeEntrada);
+    std::fclose(f);
+    ::unlink(nombre);
+}
+
 }  // namespace
 }  // namespace plat
