@@ -6,6 +6,7 @@
 #include "commands/actions.hpp"
 #include "commands/analysis.hpp"
 #include "commands/verbs.hpp"
+#include "hints/knowledge.hpp"
 #include "input/line_editor.hpp"
 #include "map/map.hpp"
 #include "platform/exit.hpp"
@@ -70,6 +71,8 @@ void aviso_de_puntos() {
 
 void turno() {
     if (localidad_anterior() != localidad()) describir_llegada();
+    // What the hero has before his eyes, for the hints.
+    pistas::anotar_lo_visto();
     reacciona_objetos_suelo();
     conversacion(localidad(), localidad_anterior());
     eventos();
