@@ -38,12 +38,23 @@ bool resuelto(const Acertijo& a) {
 Conocidas deducidas() {
     Conocidas d;
     for (const Acertijo& a : acertijos()) {
-        const bool empezado = std::any_of(a.eventos.begin(), a.eventos.end(), [](std::uint8_t e) { return e != 0 && hecho(e); });
-        if (!empezado) continue;
+        const auto dado = [](std::uint8_t e) { return e != 0 && hecho(e); };
+        if (std::none_of(a.eventos.begin(), a.eventos.end(), dado)) continue;
         for (Cosa c : a.nombra) d.set(c);
         for (Cosa c : a.revela) d.set(c);
     }
     d.reset(NADA);
+    // A place met is in every run of places that holds it: the lake is in
+    // the grottoes.
+    for (int c = 0; c < NUM_COSAS; ++c) {
+        const DefCosa& lugar = cosas[static_cast<std::size_t>(c)];
+        if (!d.test(static_cast<std::size_t>(c)) || lugar.tipo != Tipo::lugar) continue;
+        for (int k = 0; k < NUM_COSAS; ++k) {
+            const DefCosa& mayor = cosas[static_cast<std::size_t>(k)];
+            if (mayor.tipo == Tipo::lugar && mayor.desde <= lugar.desde && lugar.hasta <= mayor.hasta)
+                d.set(static_cast<std::size_t>(k));
+        }
+    }
     return d;
 }
 
@@ -51,12 +62,13 @@ bool aqui(const Acertijo& a) {
     return std::find(a.donde.begin(), a.donde.end(), localidad()) != a.donde.end();
 }
 
-// Danger first; then the puzzles of the place, those on the way to the end
+// Danger first, here and now or a step away; then the puzzles of the place, those on the way to the end
 // before the points to be had; then the way on, the next exit to explore;
 // then the points to be had elsewhere.
 int rango(const Acertijo& a) {
     switch (a.clase) {
-        case Clase::urgente: return 0;
+        case Clase::urgente:
+        case Clase::aviso: return 0;
         case Clase::principal: return aqui(a) ? 1 : 3;
         case Clase::secundaria: return aqui(a) ? 2 : 5;
         case Clase::explorar: return 4;
@@ -76,9 +88,9 @@ std::optional<Eleccion> elegir() {
     const Conocidas d = deducidas();
     const auto tabla = acertijos();
 
-    // Key of each puzzle that can be told now: a danger always first; a
-    // puzzle whose three hints have been read goes after those still
-    // unread, so that asking on brings something new.
+    // Key of each puzzle that can be told now: a danger here and now always
+    // first; any other puzzle whose three hints have been read goes after
+    // those still unread, so that asking on brings something new.
     using Clave = std::tuple<int, int, int, std::size_t>;
     std::vector<Clave> candidatos;
     std::set<std::string_view> grupos;

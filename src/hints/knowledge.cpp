@@ -83,6 +83,7 @@ const std::array<DefCosa, NUM_COSAS> cosas = {{
     lugar(67, 67, "la gran estancia"),
     lugar(68, 68, "el comedor de los guardias"),
     lugar(69, 69, "el dormitorio de los guardias"),
+    lugar(70, 70, "la sala del tesoro"),
     lugar(71, 71, "los calabozos"),
     objeto(ob::PERGAMINO, "el pergamino rojo"),
     objeto(ob::ANILLO, "el anillo"),

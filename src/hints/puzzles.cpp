@@ -43,7 +43,10 @@ bool tapon_a_mano() { return a_mano(ob::TAPON); }
 bool barca_rota() { return flag(fl::BARCA) == fl::BARCA_AGUJEREADA; }
 bool guardias_mesa_vivos() { return movil(pj::GUARDIA_MESA_2).pvida > 0; }
 bool calabozo_cerrado() { return flag(fl::DINA) == fl::DINA_CAUTIVA; }
-bool bicho_a_mano() { return encima(ob::BICHO_SECO) || (tirado(ob::BICHO_SECO) && cod(ob::BICHO_SECO) != EN_LOCALIDAD + 60); }
+// The beetle, unless it has fallen inside the cavern's door.
+bool bicho_a_mano() {
+    return encima(ob::BICHO_SECO) || (tirado(ob::BICHO_SECO) && cod(ob::BICHO_SECO) != EN_LOCALIDAD + 60);
+}
 bool recuerdos_encima() {
     return encima(ob::JARRON) || encima(ob::FRASCO_FLARIX) || encima(ob::CONCHA) || encima(ob::ESTATUA);
 }
@@ -91,18 +94,20 @@ constexpr auto tabla = std::to_array<Acertijo>({
     // The forest.
     {"comida_holtz", C::principal, E{ev::COMIDA_HOLTZ}, M::ninguna, D{8}, N{CABANA}, R{HOLTZ, PINONES},
      [] { return cod(ob::PINONES) == FUERA_DE_JUEGO; }, nullptr},
-    {"escucha_bosque", C::secundaria, E{ev::PASOS_AL_ESTE}, M::ninguna, D{9}, N{CABANA, HOLTZ}, R{},
+    {"escucha_bosque", C::secundaria, E{ev::PASOS_AL_ESTE}, M::ninguna, D{9}, N{CABANA}, R{},
      [] { return cod(ob::SEMILLA) == FUERA_DE_JUEGO; }, nullptr},
-    {"claro", C::secundaria, E{ev::CERVATILLO_EN_CLARO}, M::ninguna, D{9}, N{CABANA, HOLTZ}, R{}, siempre, nullptr},
+    {"claro", C::secundaria, E{ev::CERVATILLO_EN_CLARO}, M::ninguna, D{9}, N{CABANA}, R{}, siempre, nullptr},
     {"troncos", C::principal, E{ev::HACHA_HALLADA}, M::ninguna, D{10}, N{CLARO}, R{HACHA}, siempre, nullptr},
+    {"hacha_coger", C::principal, E{}, M::ninguna, D{10}, N{HACHA}, R{},
+     [] { return cod(ob::HACHA) == EN_ESCENARIO; }, nullptr},
     {"hacha_holtz:camino", C::principal, E{ev::HACHA_DEVUELTA}, M::ninguna, D{}, N{HACHA, HOLTZ, CAMINO_VIEJO}, R{},
      [] { return a_mano(ob::HACHA) && vive(pj::HOLTZ); }, nullptr},
     {"hacha_holtz:sin", C::principal, E{ev::HACHA_DEVUELTA}, M::ninguna, D{}, N{HACHA, HOLTZ}, R{},
      [] { return a_mano(ob::HACHA) && vive(pj::HOLTZ); }, nullptr},
-    {"arbol_aviso:hacha", C::urgente, E{}, M::arbol, D{9}, N{HACHA, HOLTZ, CABANA}, R{},
+    {"arbol_aviso:hacha", C::aviso, E{}, M::arbol, D{9}, N{HACHA, HOLTZ, CABANA}, R{},
      [] { return en(9) && cod(ob::SEMILLA) == FUERA_DE_JUEGO && cod(ob::HACHA) != DESAPARECIDO && g.combate == 0; },
      nullptr},
-    {"arbol_aviso:sin", C::urgente, E{}, M::arbol, D{9}, N{CABANA}, R{},
+    {"arbol_aviso:sin", C::aviso, E{}, M::arbol, D{9}, N{CABANA}, R{},
      [] { return en(9) && cod(ob::SEMILLA) == FUERA_DE_JUEGO && cod(ob::HACHA) != DESAPARECIDO && g.combate == 0; },
      nullptr},
     {"arbol", C::principal, E{}, M::ninguna, D{9}, N{CABANA, HOLTZ}, R{},
@@ -121,6 +126,21 @@ constexpr auto tabla = std::to_array<Acertijo>({
      siempre, nullptr},
     {"mendigo", C::secundaria, E{ev::CONSEJO_MENDIGO}, M::ninguna, D{25}, N{MENDIGO}, R{},
      [] { return vive(pj::MENDIGO); }, nullptr},
+    {"brannok_beber", C::secundaria, E{ev::BEBER_CON_BRANNOK}, M::ninguna, D{74}, N{BRANNOK}, R{},
+     [] { return conv(c2::RESPUESTA_INVITACION) == 0; }, nullptr},
+    {"ustortanos:partida", C::aviso, E{ev::USTORTANOS}, M::ninguna, D{74}, N{BRANNOK}, R{},
+     [] { return conv(c2::USTORTANOS) == c2::PARTIDA_EN_JUEGO; }, nullptr},
+    {"ustortanos:reto", C::secundaria, E{ev::USTORTANOS}, M::ninguna, D{74}, N{BRANNOK}, R{},
+     [] { return conv(c2::USTORTANOS) != c2::PARTIDA_GANA_HEROE; }, nullptr},
+    {"yelmo", C::secundaria, E{ev::YELMO}, M::ninguna, D{74}, N{BRANNOK}, R{YELMO},
+     [] { return conv(c2::USTORTANOS) == c2::PARTIDA_GANA_HEROE && cod(ob::YELMO) == FUERA_DE_JUEGO; }, nullptr},
+    {"yelmo_pregunta", C::secundaria, E{ev::PREGUNTA_YELMO}, M::ninguna, D{74}, N{BRANNOK, YELMO}, R{},
+     [] { return conv(c2::USTORTANOS) == c2::PARTIDA_GANA_HEROE; }, nullptr},
+    {"brannok_cicatriz", C::secundaria, E{ev::CICATRICES}, M::ninguna, D{74}, N{BRANNOK}, R{}, siempre, nullptr},
+    {"brannok_sorehksen:historia", C::secundaria, E{ev::SOREHKSEN}, M::ninguna, D{74}, N{BRANNOK}, R{},
+     [] { return conv(c2::CICATRIZ) == c2::CICATRIZ_OFRECIDA; }, nullptr},
+    {"brannok_sorehksen:nombre", C::secundaria, E{ev::SOREHKSEN}, M::ninguna, D{74}, N{BRANNOK}, R{},
+     [] { return hecho(ev::CICATRICES) && conv(c2::CICATRIZ) == c2::CICATRIZ_CONTADA; }, nullptr},
     {"chismes", C::secundaria, E{ev::CHISMES_POSADERO}, M::ninguna, D{74}, N{POSADERO}, R{}, siempre, nullptr},
     {"armero", C::secundaria, E{ev::SOBORNO_ARMERO}, M::ninguna, D{73}, N{ARMERO, POSADERO}, R{},
      [] {
@@ -129,19 +149,8 @@ constexpr auto tabla = std::to_array<Acertijo>({
                 s < c2::ARMERO_OFRECE_10;
      },
      nullptr},
-    {"brannok_beber", C::secundaria, E{ev::BEBER_CON_BRANNOK}, M::ninguna, D{74}, N{BRANNOK}, R{},
-     [] { return conv(c2::RESPUESTA_INVITACION) == 0; }, nullptr},
-    {"brannok_cicatriz", C::secundaria, E{ev::CICATRICES}, M::ninguna, D{74}, N{BRANNOK}, R{}, siempre, nullptr},
-    {"brannok_sorehksen", C::secundaria, E{ev::SOREHKSEN}, M::ninguna, D{74}, N{BRANNOK}, R{},
-     [] { return hecho(ev::CICATRICES) && conv(c2::CICATRIZ) == c2::CICATRIZ_CONTADA; }, nullptr},
     {"brannok_cerveza", C::secundaria, E{ev::CERVEZA_A_BRANNOK}, M::ninguna, D{74}, N{BRANNOK, POSADERO}, R{},
      [] { return conv(c2::CERVEZA_BRANNOK) == 0; }, nullptr},
-    {"ustortanos", C::secundaria, E{ev::USTORTANOS}, M::ninguna, D{74}, N{BRANNOK}, R{},
-     [] { return conv(c2::USTORTANOS) != c2::PARTIDA_GANA_HEROE; }, nullptr},
-    {"yelmo", C::secundaria, E{ev::YELMO}, M::ninguna, D{74}, N{BRANNOK}, R{YELMO},
-     [] { return conv(c2::USTORTANOS) == c2::PARTIDA_GANA_HEROE && cod(ob::YELMO) == FUERA_DE_JUEGO; }, nullptr},
-    {"yelmo_pregunta", C::secundaria, E{ev::PREGUNTA_YELMO}, M::ninguna, D{74}, N{BRANNOK, YELMO}, R{},
-     [] { return conv(c2::USTORTANOS) == c2::PARTIDA_GANA_HEROE; }, nullptr},
     {"ventana", C::secundaria, E{ev::VENTANA_HABITACION}, M::ninguna, D{74, 75}, N{POSADA}, R{}, siempre, nullptr},
     {"puertas", C::secundaria, E{ev::LLAMAR_PUERTAS}, M::ninguna, D{24}, N{FUEGO_DEL_SUR}, R{}, siempre, nullptr},
     {"alcalde", C::secundaria, E{ev::ARBOL_JATTAN}, M::ninguna, D{24, 28}, N{JATTAN, FUEGO_DEL_SUR, SEMILLA}, R{},
@@ -149,27 +158,10 @@ constexpr auto tabla = std::to_array<Acertijo>({
     {"pelea_encapuchados", C::urgente, E{ev::ARBOL_JATTAN}, M::ninguna, D{28}, N{SEMILLA}, R{},
      [] { return lucha(pj::ENCAPUCHADO_1) && accesible(ob::SEMILLA); }, nullptr},
 
-    // The tribe, the thieves and the seed that flew away.
-    {"tribu_collar", C::principal, E{ev::PERDIDO, ev::FRASCO_LATHS}, M::ninguna, D{}, N{COLLAR, BOSQUE},
-     R{LATHS, POBLADO, JEFE_TRIBU},
-     [] { return vive(pj::INDIGENA) && cod(ob::FRASCO_LATHS) == FUERA_DE_JUEGO && a_mano(ob::COLLAR); }, nullptr},
-    {"collar_al_jefe", C::secundaria, E{ev::FRASCO_LATHS}, M::ninguna, D{15}, N{COLLAR, JEFE_TRIBU}, R{},
-     [] {
-         return cod(ob::FRASCO_LATHS) != FUERA_DE_JUEGO && vive(pj::JEFE_TRIBU) && movil(pj::JEFE_TRIBU).loc == 15 &&
-                a_mano(ob::COLLAR);
-     },
-     nullptr},
-    {"ladrones_yelmo", C::urgente, E{ev::LADRONES_HUYEN}, M::ninguna, D{18}, N{YELMO, BRANNOK}, R{},
-     [] { return lucha(pj::LADRON_1) && a_mano(ob::YELMO); }, nullptr},
-    {"semilla_volada:lan_sran", C::principal, E{}, M::ninguna, D{58}, N{SEMILLA, LAN_SRAN}, R{},
-     [] { return cod(ob::SEMILLA) == EN_LOCALIDAD + 58 && sin_saqueadores(); }, nullptr},
-    {"semilla_volada:bosque", C::principal, E{}, M::ninguna, D{58}, N{SEMILLA, BOSQUE}, R{},
-     [] { return cod(ob::SEMILLA) == EN_LOCALIDAD + 58 && sin_saqueadores(); }, nullptr},
-
     // Nritis.
-    {"rio:piedra", C::urgente, E{}, M::rio, D{30, 32}, N{}, R{},
+    {"rio:piedra", C::aviso, E{}, M::rio, D{30, 32}, N{}, R{},
      [] { return (en(30) || en(32)) && lleva(ob::PEDRUSCO); }, nullptr},
-    {"rio:debil", C::urgente, E{}, M::rio, D{30, 32}, N{}, R{},
+    {"rio:debil", C::aviso, E{}, M::rio, D{30, 32}, N{}, R{},
      [] { return (en(30) || en(32)) && g.jugador[J::pvida] * 2 < g.jugador[J::pvida_max]; }, nullptr},
     {"casa_flarix", C::principal, E{}, M::ninguna, D{33}, N{CASA_FLARIX, ANILLO, SRINIK}, R{},
      [] { return !visitada(34) && !en(34); }, nullptr},
@@ -191,12 +183,12 @@ constexpr auto tabla = std::to_array<Acertijo>({
     {"conjuro", C::principal, E{ev::CONJURO_CUERDA}, M::ninguna, D{36}, N{EXPLANADA, PERGAMINO, VARA}, R{},
      [] { return flag(fl::POZO) == fl::POZO_HALLADO && a_mano(ob::PERGAMINO) && a_mano(ob::VARA); }, nullptr},
     {"bajar_pozo", C::principal, E{}, M::ninguna, D{36}, N{EXPLANADA}, R{},
-     [] { return flag(fl::POZO) == fl::POZO_CON_CUERDA && en(36); }, nullptr},
+     [] { return flag(fl::POZO) == fl::POZO_CON_CUERDA && (en(36) || a_mano(ob::ESPADON)); }, nullptr},
     {"puerta_sala", C::principal, E{}, M::ninguna, D{37}, N{}, R{},
      [] { return en(37) && flag(fl::PUERTA_SALA) == fl::CERRADA; }, nullptr},
     {"altar", C::secundaria, E{ev::ALTAR}, M::ninguna, D{38}, N{SALA}, R{ESPADA},
      [] { return !vive(pj::SER_DEL_POZO); }, nullptr},
-    {"cuerpo_ser", C::secundaria, E{ev::CUERPO_SER}, M::ninguna, D{38}, N{SALA}, R{SER},
+    {"cuerpo_ser", C::secundaria, E{ev::CUERPO_SER}, M::ninguna, D{38}, N{SALA, SER}, R{},
      [] { return !vive(pj::SER_DEL_POZO); }, nullptr},
     {"zelmarion:espadon", C::principal, E{}, M::ninguna, D{38}, N{SALA, ESPADON}, R{},
      [] {
@@ -216,13 +208,13 @@ constexpr auto tabla = std::to_array<Acertijo>({
     {"ermitano_historia", C::secundaria, E{ev::ERMITANO}, M::ninguna, D{41}, N{ERMITANO, BARRACA, NRITIS}, R{},
      [] { return vive(pj::ERMITANO); }, nullptr},
     {"almacen", C::principal, E{ev::TRAMPILLA_ALMACEN}, M::ninguna, D{43}, N{ALMACEN}, R{}, siempre, nullptr},
-    {"casa_ruinas", C::urgente, E{}, M::casa_en_ruinas, D{35}, N{}, R{}, [] { return en(35); }, nullptr},
+    {"casa_ruinas", C::aviso, E{}, M::casa_en_ruinas, D{35}, N{}, R{}, [] { return en(35); }, nullptr},
 
     // The grottoes under the granary.
-    {"grutas_luz", C::principal, E{}, M::oscuridad, D{43, 44}, N{ALMACEN, BOSQUE}, R{},
+    {"grutas_luz", C::principal, E{}, M::oscuridad, D{42, 43}, N{ALMACEN, BOSQUE}, R{},
      [] {
-         return flag(fl::TRAMPILLA_ALMACEN) != fl::NO_HALLADA && cod(ob::FRASCO_LATHS) == FUERA_DE_JUEGO &&
-                !en(44);
+         return (en(42) || en(43)) && flag(fl::TRAMPILLA_ALMACEN) != fl::NO_HALLADA &&
+                cod(ob::FRASCO_LATHS) == FUERA_DE_JUEGO;
      },
      nullptr},
     {"abrir_trampilla", C::principal, E{}, M::ninguna, D{43}, N{ALMACEN, LATHS}, R{},
@@ -239,17 +231,38 @@ constexpr auto tabla = std::to_array<Acertijo>({
      [] { return cod(ob::BICHO_SECO) == EN_LOCALIDAD + 48 && flag(fl::ENTRADA_CAVERNA) != fl::CAVERNA_ABIERTA; },
      nullptr},
 
+    // The tribe, the thieves and the seed that flew away.
+    {"tribu_collar", C::principal, E{ev::PERDIDO, ev::FRASCO_LATHS}, M::ninguna, D{}, N{COLLAR, BOSQUE},
+     R{LATHS, POBLADO, JEFE_TRIBU},
+     [] { return vive(pj::INDIGENA) && cod(ob::FRASCO_LATHS) == FUERA_DE_JUEGO && a_mano(ob::COLLAR); }, nullptr},
+    {"collar_al_jefe", C::secundaria, E{ev::FRASCO_LATHS}, M::ninguna, D{15}, N{COLLAR, JEFE_TRIBU}, R{},
+     [] {
+         return cod(ob::FRASCO_LATHS) != FUERA_DE_JUEGO && vive(pj::JEFE_TRIBU) && movil(pj::JEFE_TRIBU).loc == 15 &&
+                a_mano(ob::COLLAR);
+     },
+     nullptr},
+    {"ladrones_yelmo", C::urgente, E{ev::LADRONES_HUYEN}, M::ninguna, D{18}, N{YELMO, BRANNOK}, R{},
+     [] { return lucha(pj::LADRON_1) && a_mano(ob::YELMO); }, nullptr},
+    {"semilla_volada:lan_sran", C::principal, E{}, M::ninguna, D{58}, N{SEMILLA, LAN_SRAN}, R{},
+     [] { return cod(ob::SEMILLA) == EN_LOCALIDAD + 58 && sin_saqueadores(); }, nullptr},
+    {"semilla_volada:bosque", C::principal, E{}, M::ninguna, D{58}, N{SEMILLA, BOSQUE}, R{},
+     [] { return cod(ob::SEMILLA) == EN_LOCALIDAD + 58 && sin_saqueadores(); }, nullptr},
+
     // The burnt cart.
-    {"carro:semilla", C::urgente, E{}, M::carro, D{29, 55, 56}, N{SEMILLA}, R{},
+    {"carro:semilla", C::aviso, E{}, M::carro, D{29, 55, 56}, N{SEMILLA}, R{},
      [] { return camino_del_carro() && accesible(ob::SEMILLA); }, hacia_el_carro},
-    {"carro:aviso_semilla", C::urgente, E{}, M::carro, D{29, 55, 56}, N{SEMILLA}, R{}, camino_del_carro,
+    {"carro:aviso_semilla", C::aviso, E{}, M::carro, D{29, 55, 56}, N{SEMILLA}, R{}, camino_del_carro,
      hacia_el_carro},
-    {"carro:aviso", C::urgente, E{}, M::carro, D{29, 55, 56}, N{}, R{}, camino_del_carro, hacia_el_carro},
+    {"carro:aviso", C::aviso, E{}, M::carro, D{29, 55, 56}, N{}, R{}, camino_del_carro, hacia_el_carro},
+    {"carro:aqui_semilla", C::aviso, E{}, M::carro, D{54}, N{SEMILLA}, R{},
+     [] { return en(54) && sin_saqueadores() && accesible(ob::SEMILLA); }, nullptr},
+    {"carro:aqui", C::aviso, E{}, M::carro, D{54}, N{}, R{}, [] { return en(54) && sin_saqueadores(); }, nullptr},
     {"pelea_saqueadores", C::urgente, E{ev::ARBOL_SAQUEADORES}, M::carro, D{54}, N{SEMILLA}, R{CARRO},
      [] { return lucha(pj::SAQUEADOR_1) && accesible(ob::SEMILLA); }, nullptr},
     {"entierro", C::secundaria, E{ev::ENTIERRO}, M::ninguna, D{54}, N{CARRO}, R{ESPADON},
      [] {
-         return flag(fl::SAQUEADORES) == fl::SAQUEADORES_MUERTOS || flag(fl::SAQUEADORES) == fl::SAQUEADORES_REGISTRADOS;
+         const u8 s = flag(fl::SAQUEADORES);
+         return s == fl::SAQUEADORES_MUERTOS || s == fl::SAQUEADORES_REGISTRADOS;
      },
      nullptr},
     {"espadon", C::principal, E{}, M::ninguna, D{54}, N{ESPADON}, R{},
@@ -258,24 +271,24 @@ constexpr auto tabla = std::to_array<Acertijo>({
     // The cavern.
     {"caverna_pared", C::principal, E{}, M::ninguna, D{59}, N{ROCA}, R{},
      [] { return flag(fl::ENTRADA_CAVERNA) == fl::CAVERNA_CERRADA; }, nullptr},
-    {"caverna:bicho", C::principal, E{ev::CAVERNA_ABIERTA}, M::ninguna, D{59}, N{ROCA, BICHO, GRUTAS}, R{BICHO},
+    {"caverna:bicho", C::principal, E{ev::CAVERNA_ABIERTA}, M::ninguna, D{59}, N{ROCA, BICHO}, R{BICHO},
      [] { return flag(fl::ENTRADA_CAVERNA) == fl::CAVERNA_ROCA_VISTA && bicho_a_mano(); }, nullptr},
     {"caverna:grutas", C::principal, E{ev::CAVERNA_ABIERTA}, M::ninguna, D{59}, N{ROCA, GRUTAS}, R{},
      [] { return flag(fl::ENTRADA_CAVERNA) == fl::CAVERNA_ROCA_VISTA; }, nullptr},
     {"caverna:nada", C::principal, E{ev::CAVERNA_ABIERTA}, M::ninguna, D{59}, N{ROCA}, R{},
      [] { return flag(fl::ENTRADA_CAVERNA) == fl::CAVERNA_ROCA_VISTA; }, nullptr},
-    {"caverna_oscura:laths", C::urgente, E{}, M::oscuridad, D{59}, N{LATHS}, R{},
+    {"caverna_oscura:laths", C::aviso, E{}, M::oscuridad, D{59}, N{LATHS}, R{},
      [] { return en(59) && flag(fl::ENTRADA_CAVERNA) == fl::CAVERNA_ABIERTA && !encima(ob::FRASCO_LATHS); },
      nullptr},
-    {"caverna_oscura:sin", C::urgente, E{}, M::oscuridad, D{59}, N{}, R{},
+    {"caverna_oscura:sin", C::aviso, E{}, M::oscuridad, D{59}, N{}, R{},
      [] { return en(59) && flag(fl::ENTRADA_CAVERNA) == fl::CAVERNA_ABIERTA && !encima(ob::FRASCO_LATHS); },
      nullptr},
     {"laberinto_luz", C::urgente, E{}, M::laberinto, D{61, 62, 63, 64, 65}, N{LATHS}, R{},
      [] { return entre(61, 65) && !encima(ob::FRASCO_LATHS); }, nullptr},
-    {"gran_estancia", C::principal, E{ev::GRAN_ESTANCIA}, M::laberinto, D{60, 61, 62, 63, 64, 65}, N{LABERINTO},
-     R{GRAN_ESTANCIA}, siempre, nullptr},
     {"ropa_guardian", C::principal, E{ev::ROPA_GUARDIAN}, M::ninguna, D{60, 61, 62, 63, 64, 65}, N{GOBLIN}, R{ROPA},
      siempre, nullptr},
+    {"gran_estancia", C::principal, E{ev::GRAN_ESTANCIA}, M::laberinto, D{60, 61, 62, 63, 64, 65}, N{LABERINTO},
+     R{GRAN_ESTANCIA}, siempre, nullptr},
     {"comedor:comedor", C::principal, E{ev::GUARDIAS_COMEDOR}, M::ninguna, D{67, 68}, N{ROPA, GRAN_ESTANCIA, COMEDOR},
      R{COMEDOR}, guardias_mesa_vivos, nullptr},
     {"comedor:sin", C::principal, E{ev::GUARDIAS_COMEDOR}, M::ninguna, D{67, 68}, N{ROPA, GRAN_ESTANCIA}, R{},
@@ -284,7 +297,7 @@ constexpr auto tabla = std::to_array<Acertijo>({
      [] { return !guardias_mesa_vivos() && cod(ob::LLAVE_OXIDADA) == FUERA_DE_JUEGO; }, nullptr},
     {"puerta_dormitorio", C::principal, E{}, M::dormitorio, D{68}, N{COMEDOR}, R{},
      [] {
-         return flag(fl::PUERTA_DORMITORIO) == fl::CERRADA && flag(fl::GUARDIAS) == fl::GUARDIAS_DORMIDOS &&
+         return flag(fl::PUERTA_DORMITORIO) != fl::NO_HALLADA && flag(fl::GUARDIAS) == fl::GUARDIAS_DORMIDOS &&
                 !guardias_mesa_vivos();
      },
      nullptr},
@@ -299,9 +312,9 @@ constexpr auto tabla = std::to_array<Acertijo>({
      nullptr},
     {"palanca", C::principal, E{ev::PALANCA}, M::ninguna, D{69}, N{DORMITORIO}, R{},
      [] { return flag(fl::TRAMPILLA_DORMITORIO) != fl::NO_HALLADA; }, nullptr},
-    {"caja:llaves", C::principal, E{ev::CAJA_PLATEADA}, M::ninguna, D{70}, N{LLAVES}, R{LIBRO},
+    {"caja:llaves", C::principal, E{ev::CAJA_PLATEADA}, M::ninguna, D{70}, N{TESORO, LLAVES}, R{LIBRO},
      [] { return flag(fl::CONCHA) != 0 && cod(ob::LIBRO) == FUERA_DE_JUEGO; }, nullptr},
-    {"caja:sin", C::principal, E{ev::CAJA_PLATEADA}, M::ninguna, D{70}, N{}, R{LIBRO},
+    {"caja:sin", C::principal, E{ev::CAJA_PLATEADA}, M::ninguna, D{70}, N{TESORO}, R{LIBRO},
      [] { return flag(fl::CONCHA) != 0 && cod(ob::LIBRO) == FUERA_DE_JUEGO; }, nullptr},
     {"calabozo:llave", C::principal, E{ev::CALABOZO}, M::ninguna, D{71}, N{CALABOZOS, LLAVE_OXIDADA, ESPADA}, R{},
      [] { return calabozo_cerrado() && encima(ob::LLAVE_OXIDADA) && encima(ob::ESPADA_MUERTE); }, nullptr},
@@ -314,7 +327,7 @@ constexpr auto tabla = std::to_array<Acertijo>({
      [] { return vive(pj::OGRO) && flag(fl::DINA) != fl::DINA_CAUTIVA && g.combate == 0; }, nullptr},
 
     // Home.
-    {"sator", C::urgente, E{}, M::sator, D{18, 21, 23, 58}, N{}, R{}, junto_a_sator, hacia_sator},
+    {"sator", C::aviso, E{}, M::sator, D{18, 21, 23, 58}, N{}, R{}, junto_a_sator, hacia_sator},
     {"barca:tapon", C::principal, E{ev::BARCA_TAPONADA}, M::ninguna, D{51}, N{ATRACADERO, TAPON}, R{},
      [] { return barca_rota() && tapon_a_mano(); }, nullptr},
     {"barca:frasco", C::principal, E{ev::BARCA_TAPONADA}, M::ninguna, D{51}, N{ATRACADERO, FRASCO}, R{},
@@ -325,7 +338,9 @@ constexpr auto tabla = std::to_array<Acertijo>({
      [] { return flag(fl::BARCA) == fl::BARCA_TAPONADA; }, nullptr},
     {"dina_a_casa", C::principal, E{ev::DINA_EN_WINA}, M::sator, D{}, N{SATOR}, R{},
      [] { return flag(fl::DINA) == fl::DINA_LIBRE; }, nullptr},
-    {"pajaro", C::principal, E{ev::PAJARO}, M::ninguna, D{4}, N{CASA_SRINIK}, R{},
+    {"pajaro:aqui", C::principal, E{ev::PAJARO}, M::ninguna, D{4}, N{CASA_SRINIK}, R{},
+     [] { return en(4) && flag(fl::DINA) == fl::DINA_EN_CASA && flag(fl::PAJARO) == 0; }, nullptr},
+    {"pajaro:lejos", C::principal, E{ev::PAJARO}, M::ninguna, D{}, N{CASA_SRINIK}, R{},
      [] { return flag(fl::DINA) == fl::DINA_EN_CASA && flag(fl::PAJARO) == 0; }, nullptr},
 
     {"pelea", C::urgente, E{}, M::ninguna, D{}, N{}, R{}, [] { return g.combate != 0; }, nullptr},

@@ -16,6 +16,7 @@ namespace tlv::pistas {
 
 enum class Clase : std::uint8_t {
     urgente,     // a danger here and now: before anything else
+    aviso,       // a danger a step away: first, until its three hints are read
     principal,   // on the way to the end of the story
     secundaria,  // points to be had on the way
     explorar,    // the way on when nothing else is left
