@@ -34,13 +34,16 @@ bool resuelto(const Acertijo& a) {
 }
 
 // What the puzzles already dealt with (one of their events awarded) show
-// the player has met, whatever the map remembers.
+// the player has met, whatever the map remembers.  Of a puzzle told in
+// several ways only what doing it shows: the way not taken names what the
+// player may never have seen.
 Conocidas deducidas() {
     Conocidas d;
     for (const Acertijo& a : acertijos()) {
         const auto dado = [](std::uint8_t e) { return e != 0 && hecho(e); };
         if (std::none_of(a.eventos.begin(), a.eventos.end(), dado)) continue;
-        for (Cosa c : a.nombra) d.set(c);
+        if (grupo(a.clave).size() == a.clave.size())
+            for (Cosa c : a.nombra) d.set(c);
         for (Cosa c : a.revela) d.set(c);
     }
     d.reset(NADA);

@@ -39,7 +39,12 @@ bool objeto_conocido(int o) {
     return c > EN_LOCALIDAD && !puesto_sin_el_heroe(o, c);
 }
 
-bool persona_conocida(int p) { return recorrido().persona_vista(p) || movil(p).loc == localidad(); }
+// Beside the hero now or once; or dead, which none of them dies but at
+// his hands or before his eyes.
+bool persona_conocida(int p) {
+    if (recorrido().persona_vista(p) || movil(p).loc == localidad()) return true;
+    return moviles_iniciales[static_cast<std::size_t>(p)].pvida > 0 && movil(p).pvida == 0;
+}
 
 bool lugar_conocido(int desde, int hasta) {
     for (int l = desde; l <= hasta; ++l)
