@@ -3,9 +3,12 @@
 # Chromium.  Included by the top CMakeLists.txt when the toolchain is
 # Emscripten's (web/build.sh configures it so).
 #
-#   build-web/site/        the page: serve it with any static server
-#   build-web/npm/         the page's packages from npm (xterm.js, and
-#                          puppeteer-core for the tests)
+#   build-web/site/        the page: serve it with web/servir.cjs, or any
+#                          static server (the .gz and .br beside the files
+#                          are their compressed copies)
+#   build-web/npm/         the page's package from npm (xterm.js)
+#   build-web/npm-pruebas/ the tests' own tools from npm (puppeteer-core,
+#                          axe-core), installed by the first test run
 #   build-web/artefactos/  what the tests leave to look at (screenshots)
 
 set(TALVINO_WEB ${CMAKE_SOURCE_DIR}/web)
@@ -20,11 +23,13 @@ if(EXISTS /usr/share/nodejs/acorn)
 endif()
 
 # Every source but what talks to a real terminal and a real system: the
-# page stands in for the terminal, and web_programs.cpp for the programs.
+# page stands in for the terminal, web_programs.cpp for the programs and
+# web_files.cpp, over the browser's storage, for the files.
 file(GLOB_RECURSE TALVINO_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
 list(REMOVE_ITEM TALVINO_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/terminal_frontend.cpp
      ${CMAKE_SOURCE_DIR}/src/platform/terminal_painter.cpp ${CMAKE_SOURCE_DIR}/src/platform/terminal_caps.cpp
-     ${CMAKE_SOURCE_DIR}/src/platform/programs.cpp)
+     ${CMAKE_SOURCE_DIR}/src/platform/programs.cpp ${CMAKE_SOURCE_DIR}/src/platform/files.cpp
+     ${CMAKE_SOURCE_DIR}/src/platform/system_command.cpp)
 
 add_executable(talvino ${TALVINO_SOURCES})
 target_include_directories(talvino PRIVATE ${CMAKE_SOURCE_DIR}/src)
@@ -35,28 +40,29 @@ target_compile_options(talvino PRIVATE -fexceptions)
 target_link_options(talvino PRIVATE
   -fexceptions
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
-  -lidbfs.js -sFORCE_FILESYSTEM=1
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
   -sINVOKE_RUN=0
-  "-sEXPORTED_FUNCTIONS=['_main','_malloc']"
+  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','stringToUTF8','lengthBytesUTF8']"
   --pre-js ${TALVINO_WEB}/almacen.js)
 set_target_properties(talvino PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TALVINO_SITE}
                       LINK_DEPENDS ${TALVINO_WEB}/almacen.js)
 
-# The packages from npm, as the lock file has them.
+# The page's package from npm, as the lock file has them.
 find_program(TALVINO_NPM_PROGRAM npm REQUIRED)
+find_program(TALVINO_NODE node REQUIRED)
 set(TALVINO_NPM_HECHO ${TALVINO_NPM}/node_modules/.package-lock.json)
 add_custom_command(OUTPUT ${TALVINO_NPM_HECHO}
   COMMAND ${CMAKE_COMMAND} -E copy ${TALVINO_WEB}/package.json ${TALVINO_WEB}/package-lock.json ${TALVINO_NPM}
   COMMAND ${TALVINO_NPM_PROGRAM} ci --no-audit --no-fund --loglevel=error
   WORKING_DIRECTORY ${TALVINO_NPM}
   DEPENDS ${TALVINO_WEB}/package.json ${TALVINO_WEB}/package-lock.json
-  COMMENT "npm ci: the page's packages")
+  COMMENT "npm ci: the page's package")
 
 set(TALVINO_XTERM ${TALVINO_NPM}/node_modules/@xterm/xterm)
-set(TALVINO_PAGINA index.html pagina.js talvino.css)
+set(TALVINO_PAGINA index.html pagina.js disposicion.js botonera.js carga.js talvino.css manifest.webmanifest
+    icono.svg icono-192.png icono-512.png vista-previa.png)
 set(TALVINO_PAGINA_DENTRO)
 set(TALVINO_PAGINA_FUERA)
 foreach(f ${TALVINO_PAGINA})
@@ -72,18 +78,48 @@ add_custom_command(OUTPUT ${TALVINO_PAGINA_FUERA} ${TALVINO_SITE}/xterm.js ${TAL
   COMMENT "The page")
 add_custom_target(pagina ALL DEPENDS ${TALVINO_PAGINA_FUERA} ${TALVINO_SITE}/xterm.js)
 
-# The page's tests: each case in a fresh headless Chromium.
+# Last, once the game and the page are there: the service worker named
+# after the build, the sizes for the progress bar and the compressed copies.
+add_custom_command(OUTPUT ${TALVINO_SITE}/sw.js ${TALVINO_SITE}/carga.json
+  COMMAND ${TALVINO_NODE} ${TALVINO_WEB}/publicar.cjs ${TALVINO_WEB}/sw.js ${TALVINO_SITE}
+  DEPENDS talvino pagina $<TARGET_FILE:talvino> ${TALVINO_PAGINA_FUERA} ${TALVINO_WEB}/sw.js ${TALVINO_WEB}/publicar.cjs
+  COMMENT "The page published: service worker, sizes, compressed copies")
+add_custom_target(sitio ALL DEPENDS ${TALVINO_SITE}/sw.js)
+
+# The page's tests: each case in a fresh headless Chromium, with the tests'
+# own tools installed first (web/tests/herramientas.cmake).
 enable_testing()
 find_program(TALVINO_CHROMIUM NAMES chromium chromium-browser)
-find_program(TALVINO_NODE node)
-if(TALVINO_CHROMIUM AND TALVINO_NODE)
-  foreach(caso partida ficheros teclas final)
-    add_test(NAME web/${caso}
-             COMMAND ${TALVINO_NODE} ${TALVINO_WEB}/tests/pagina_test.cjs ${caso} ${TALVINO_SITE}
+if(TALVINO_CHROMIUM)
+  set(TALVINO_NPM_PRUEBAS ${CMAKE_BINARY_DIR}/npm-pruebas)
+  add_test(NAME web/herramientas
+           COMMAND ${CMAKE_COMMAND} -DFUENTE=${TALVINO_WEB}/tests -DDESTINO=${TALVINO_NPM_PRUEBAS}
+                   -DNPM=${TALVINO_NPM_PROGRAM} -P ${TALVINO_WEB}/tests/herramientas.cmake)
+  set_tests_properties(web/herramientas PROPERTIES FIXTURES_SETUP web_herramientas TIMEOUT 600)
+  # Each file of cases, and its cases.
+  set(TALVINO_CASOS_pagina_test partida ficheros teclas final)
+  set(TALVINO_CASOS_pagina_movil_test movil tableta pantallas mapa)
+  set(TALVINO_CASOS_pagina_teclado_test teclas_desconocidas foco)
+  set(TALVINO_CASOS_pagina_carga_test carga fallo fichero sin_conexion enlace)
+  set(TALVINO_CASOS_pagina_accesible_test accesible registro)
+  foreach(fichero pagina_test pagina_movil_test pagina_teclado_test pagina_carga_test pagina_accesible_test)
+    foreach(caso ${TALVINO_CASOS_${fichero}})
+      add_test(NAME web/${caso}
+               COMMAND ${TALVINO_NODE} ${TALVINO_WEB}/tests/${fichero}.cjs ${caso} ${TALVINO_SITE}
+                       ${CMAKE_BINARY_DIR}/artefactos)
+      set_tests_properties(web/${caso} PROPERTIES TIMEOUT 300 FIXTURES_REQUIRED web_herramientas
+        ENVIRONMENT "NODE_PATH=${TALVINO_NPM_PRUEBAS}/node_modules;TALVINO_CHROMIUM=${TALVINO_CHROMIUM}")
+    endforeach()
+  endforeach()
+  # The saved games in the browser's storage: tabs, failures, the rescue,
+  # uploads and downloads.
+  foreach(caso pestanas fallos sin-idb rescate subidas borrar)
+    add_test(NAME web/almacen/${caso}
+             COMMAND ${TALVINO_NODE} ${TALVINO_WEB}/tests/almacen_test.cjs ${caso} ${TALVINO_SITE}
                      ${CMAKE_BINARY_DIR}/artefactos)
-    set_tests_properties(web/${caso} PROPERTIES TIMEOUT 300
-      ENVIRONMENT "NODE_PATH=${TALVINO_NPM}/node_modules;TALVINO_CHROMIUM=${TALVINO_CHROMIUM}")
+    set_tests_properties(web/almacen/${caso} PROPERTIES TIMEOUT 300 FIXTURES_REQUIRED web_herramientas
+      ENVIRONMENT "NODE_PATH=${TALVINO_NPM_PRUEBAS}/node_modules;TALVINO_CHROMIUM=${TALVINO_CHROMIUM}")
   endforeach()
 else()
-  message(STATUS "Chromium or Node.js not found: the page's tests are not run")
+  message(STATUS "Chromium not found: the page's tests are not run")
 endif()

@@ -247,12 +247,13 @@ constexpr ReglaCharla brannok[] = {
              conv(c2::CICATRIZ) = c2::CICATRIZ_CONTADA;
              return c.responde("Como quieras.");
          }
-         // A refused invitation stays refused.
-         if (conv(c2::RESPUESTA_INVITACION) == 0) {
-             conv(c2::RESPUESTA_INVITACION) = c2::INVITACION_RECHAZADA;
+         if (conv(c2::RESPUESTA_INVITACION) != 0) {
+             conv(c2::RESPUESTA_INVITACION) = c2::INVITACION_NO_TRAS_BEBER;
              return c.responde("Pues tú te lo pierdes.");
          }
-         return c.calla();
+         // A "no" to his first offer leaves it open: he may insist, and a
+         // later yes still gets the drink.
+         return c.responde("Pues tú te lo pierdes.");
      }},
     {21,
      [](const Charla& c) {

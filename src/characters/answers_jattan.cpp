@@ -14,7 +14,7 @@ namespace {
 // is dead, or the warrior seed drove it off.
 bool tras_el_rescate() {
     const Movil& ser = movil(pj::ENCAPUCHADO_2);
-    return ser.pvida == 0 || ser.pmov == marca::SEMILLA_VOLADA;
+    return ser.pvida == 0 || ser.pmov == marca::RESCATE_POR_EL_ARBOL;
 }
 
 constexpr ReglaCharla mendigo[] = {

@@ -55,6 +55,10 @@ const char* golpe_del_rival(double q) {
     return "%s te roza.";
 }
 
+// A head rolls only when the blow kills: the native warrior, beaten, is
+// spared, and the ogre's horns heal what the big sword does to him.
+bool pierde_la_cabeza(int c, int arma) { return c != INDIGENA && !(c == OGRO && arma == ESPADON); }
+
 // "de el" does not read in Spanish: the head is "del posadero", "de Höltz".
 std::string de_movil(int i) {
     const Movil& m = movil(i);
@@ -183,6 +187,8 @@ void asalto() {
             Xp = 0;
         } else if (const char* f = golpe_del_heroe(proporcion(Xp, m.pvida_max))) {
             escribir_con(f, objeto_movil(c));
+        } else if (!pierde_la_cabeza(c, arma)) {
+            escribir_con("DEMUELES %s.", objeto_movil(c));
         } else {
             escribir_texto(formato("Tu supertajo hace rodar la cabeza %s por los suelos.", de_movil(c).c_str()));
         }

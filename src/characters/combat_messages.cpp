@@ -187,6 +187,11 @@ void mensaje_muerte(int t) {
         flag(fl::SAQUEADORES) = fl::SAQUEADORES_MUERTOS;
         codigo(ob::ESPADON) = EN_LOCALIDAD + 54;
         break;
+    case BRANNOK:
+        // A game of stones dies with its player: nobody is left at the table.
+        if (conv(c2::USTORTANOS) == c2::PARTIDA_EN_MESA || conv(c2::USTORTANOS) == c2::PARTIDA_EN_JUEGO)
+            conv(c2::USTORTANOS) = c2::PARTIDA_NINGUNA;
+        break;
     case GUARDIAN_GOBLIN: escribir_texto("El goblin cae inerte a tus pies."); break;
     case GUARDIA_MESA_1:
         escribir_texto(

@@ -7,6 +7,7 @@
 #include "characters/moviles.hpp"
 #include "words/words.hpp"
 #include "world/flags.hpp"
+#include "world/objects.hpp"
 #include "world/objects_table.hpp"
 #include "world/random.hpp"
 #include "world/rules.hpp"
@@ -29,7 +30,7 @@ bool fuera_de_juego(int o) { return codigo(o) == FUERA_DE_JUEGO; }
 
 void saludo_del_mendigo(const Turno& t) {
     const Movil& ser = movil(ENCAPUCHADO_2);
-    if (ser.pvida == 0 || ser.pmov == marca::SEMILLA_VOLADA) {
+    if (ser.pvida == 0 || ser.pmov == marca::RESCATE_POR_EL_ARBOL) {
         if (numero_aleatorio(2) == 1) t.dice("El mendigo te saluda: \"¡Hola, Talvino!\"");
         return;
     }
@@ -236,7 +237,7 @@ namespace {
 // What the soldier does with what he holds, when he is here.
 void soldado_y_su_objeto(const Turno& t, int o) {
     const std::string art = art_det(articulo[static_cast<std::size_t>(o)]);
-    const std::string lo = pronombre(articulo[static_cast<std::size_t>(o)]);
+    const std::string lo = pronombre_de_objeto(o);
     const char* nombre = nombr_objetos[static_cast<std::size_t>(o)].data();
     switch (numero_aleatorio(5)) {
     case 1:

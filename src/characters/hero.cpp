@@ -1,8 +1,8 @@
 #include "characters/hero.hpp"
 
-#include <array>
 
 #include "screen/text_output.hpp"
+#include "world/hero_table.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
 
@@ -13,22 +13,6 @@ namespace {
 u8& jug(int i) { return g.jugador[static_cast<std::size_t>(i)]; }
 
 void sumar(int i, int n) { jug(i) = static_cast<u8>(jug(i) + n); }
-
-struct Nivel {
-    int experiencia;  // needed to leave the level (at least this much)
-    int ha;           // what the next level gives
-    int pv;
-};
-
-// By current level, 1 to 5.  Leaving level 5 needs more than 100, that is
-// 101 or more.
-constexpr std::array<Nivel, 5> niveles = {{
-    {10, 1, 3},
-    {25, 2, 3},
-    {45, 1, 2},
-    {70, 2, 2},
-    {101, 1, 2},
-}};
 
 }  // namespace
 
@@ -62,7 +46,7 @@ void gana_experiencia(int puntos) {
 
 void comprobar_subida_de_nivel() {
     int nivel = jug(J::nivel);
-    if (nivel < 1 || nivel >= 6) return;
+    if (nivel < 1 || nivel >= NIVEL_MAXIMO) return;
     const Nivel& n = niveles[static_cast<std::size_t>(nivel - 1)];
     if (jug(J::experiencia) < n.experiencia) return;
     sumar(J::nivel, 1);

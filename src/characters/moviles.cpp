@@ -183,12 +183,13 @@ void mostrar_moviles() {
         escribir_texto("Un pajarraco te observa muy atentamente desde lo alto de la chimenea de la casa.");
     for (int i = 0; i < NUM_MOVILES; ++i)
         if (movil(i).loc == aqui) escribir_texto(movil(i).presencia);
-    if (conv(c2::USTORTANOS) == c2::PARTIDA_EN_JUEGO)
+    if (conv(c2::USTORTANOS) == c2::PARTIDA_EN_JUEGO && movil(BRANNOK).pvida != 0 && movil(BRANNOK).loc == aqui)
         escribir_texto(
             "\nEstás compartiendo mesa con Brannok en la mesa más cercana a la barra, jugando con él una "
             "partida a los ustortanos.");
 
-    if (aqui == 18 && flag(fl::LADRONES) == fl::LADRONES_MUERTOS) escribir_texto("A tus pies, se encuentran los cuerpos sin vida de dos ladrones.");
+    if (aqui == 18 && (flag(fl::LADRONES) == fl::LADRONES_MUERTOS || flag(fl::LADRONES) == fl::LADRONES_REGISTRADOS))
+        escribir_texto("A tus pies, se encuentran los cuerpos sin vida de dos ladrones.");
     if (aqui == 25 && movil(MENDIGO).pvida == 0) escribir_texto("Aquí está tirado el cadáver de un mendigo.");
     if (aqui == 38 && movil(SER_DEL_POZO).pvida == 0)
         escribir_texto("Tirado por el suelo, y con la boca en una horrible mueca de terror, hay un cadáver.");

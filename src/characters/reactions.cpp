@@ -193,7 +193,7 @@ void reacciona_objetos_suelo() {
 
 bool reacciona_dar(int i, int o) {
     if (o < 0 || o >= NUM_OBJETOS || i < 0 || i >= NUM_MOVILES) return false;
-    const std::string lo = pronombre(articulo_de(o));
+    const std::string lo = pronombre_de_objeto(o);
     if (codigo(o) == aqui()) {
         escribir_texto(formato(numero_aleatorio(2) == 1 ? "(Cogiéndo%s antes.)" : "(Recogiéndo%s antes.)", lo.c_str()));
         poner_mochila(o);

@@ -26,9 +26,29 @@ constexpr std::string_view PRIMER_CONJURO =
 
 constexpr std::string_view MIEDO_DE_DINA = "Dina te dice: \"Tengo miedo, Talvino.\"";
 
-constexpr std::string_view ANILLO_ARDIENDO =
+// The ring burns wherever it is within reach: on the finger, in the
+// backpack, in the hand or on the ground at the hero's feet.
+constexpr std::string_view ANILLO_EN_EL_DEDO =
     "El anillo que llevas en el dedo está al rojo vivo, pero estás tan fascinado por aquella figura que ni "
     "siquiera lo notas.";
+constexpr std::string_view ANILLO_EN_LA_MOCHILA =
+    "Dentro de tu mochila, el anillo se ha puesto al rojo vivo, pero estás tan fascinado por aquella figura "
+    "que ni siquiera lo notas.";
+constexpr std::string_view ANILLO_EN_LA_MANO =
+    "El anillo que sostienes en la mano está al rojo vivo, pero estás tan fascinado por aquella figura que ni "
+    "siquiera lo notas.";
+constexpr std::string_view ANILLO_EN_EL_SUELO =
+    "A tus pies, el anillo brilla en el suelo al rojo vivo, pero estás tan fascinado por aquella figura que ni "
+    "siquiera lo ves.";
+
+std::string_view anillo_ardiendo() {
+    switch (codigo(ob::ANILLO)) {
+    case VESTIDO: return ANILLO_EN_EL_DEDO;
+    case EN_MOCHILA: return ANILLO_EN_LA_MOCHILA;
+    case ARMA_ACTIVA: return ANILLO_EN_LA_MANO;
+    default: return ANILLO_EN_EL_SUELO;
+    }
+}
 
 constexpr std::string_view SATOR_HALLA_LA_ESPADA =
     "Bajo la capucha asoma una sonrisa helada. \"¡Por fin! ¡La Zelmarion!\", exclama Sator con una alegría "
@@ -43,8 +63,11 @@ constexpr std::string_view ALGO_SALE_DE_LA_TIERRA =
 constexpr std::string_view GRITO_DE_DINA =
     "En medio de las tinieblas oyes el grito desgarrador de Dina, que se apaga de golpe.";
 
+// Carried off, he does not live to be of use.
 constexpr std::string_view TE_LLEVAN =
-    "Después, la voz fría de Sator ordena: \"Llevaos al muchacho. Puede que aún me sea útil.\"";
+    "Después, la voz fría de Sator ordena: \"Llevaos al muchacho. Puede que aún me sea útil.\"\nUnas garras "
+    "te aferran por el pecho con tanta fuerza que te hunden las costillas, y te arrastran hacia el fondo de la "
+    "tierra. Mucho antes de llegar adonde te llevan, has dejado de respirar.";
 
 constexpr std::string_view PASOS = "Oyes unos pasos pesados que se acercan hacia ti en la oscuridad.";
 constexpr std::string_view JADEO = "Algo jadea junto a ti; su aliento, caliente y fétido, te da en plena cara.";
@@ -80,7 +103,7 @@ void mostrar_desenlace_final_con_Sato() {
     parrafo_y_pausa(LLEGA_SATOR);
     parrafo_y_pausa(PRIMER_CONJURO);
     if (con_dina) escribir_texto(MIEDO_DE_DINA);
-    if (accesible(ob::ANILLO)) escribir_texto(ANILLO_ARDIENDO);
+    if (accesible(ob::ANILLO)) escribir_texto(anillo_ardiendo());
     if (accesible(ob::ESPADA_MUERTE)) {
         parrafo_y_pausa(SATOR_HALLA_LA_ESPADA);
         parrafo_y_pausa(ALGO_SALE_DE_LA_TIERRA);

@@ -2,10 +2,12 @@
 // The stones game ("los ustortanos") that Brannok plays at the inn: the
 // board and the count of stones left.  His own move is in stones_turn.hpp.
 
+#include "world/flags.hpp"
+
 namespace tlv {
 
 // The stones on the table when a game starts.
-inline constexpr int PIEDRAS_AL_EMPEZAR = 16;
+inline constexpr int PIEDRAS_AL_EMPEZAR = c2::PIEDRAS_EN_LA_MESA;
 
 // Draws the board with n stones on it: four rows of four in yellow, the
 // stones (O) filling it from the top left and the places of the stones

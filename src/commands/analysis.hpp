@@ -8,12 +8,18 @@
 
 namespace tlv {
 
-// Reads one line at the prompt, with the world's heartbeat going on while
-// it waits and a view the player may open over it, and analyses it: the
-// action code (or ac::DESCONOCIDA) and, in `texto`, the command text.
+// One command of the player's, with its action code (or ac::DESCONOCIDA)
+// and, in `texto`, the command text.  A line typed at the prompt may hold
+// several commands (commands/phrasing.hpp): each call takes the next of
+// them, and reads a line only when none is left.  While a line is awaited
+// the world's heartbeat goes on, and the player may open a view over the
+// prompt.
 int parser(std::string& texto, const Latido& latido = {}, const Vista& vista = {});
 
-// The analysis alone, on a line already edited.
+// Drops the commands of the last line still to come (a new game begins).
+void olvidar_ordenes_pendientes();
+
+// The analysis alone, on one command as the verb table knows it.
 int analizar(std::string linea, std::string& texto);
 
 }  // namespace tlv

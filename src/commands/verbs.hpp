@@ -52,4 +52,12 @@ inline constexpr std::array<Verbo, 132> acciones = {{
     {"hint", ac::PISTA},
 }};
 
+// The action of a verb as the analysis leaves it, ac::DESCONOCIDA for a
+// word that is not in the table.
+constexpr int accion_del_verbo(std::string_view palabra) {
+    for (const auto& v : acciones)
+        if (v.palabra == palabra) return v.accion;
+    return ac::DESCONOCIDA;
+}
+
 }  // namespace tlv

@@ -30,14 +30,29 @@ void mostrar_prompt(bool salto) {
     con.cputs("TLV:>");
 }
 
+// The last line finished, as it was typed.
+std::string g_tal_cual;
+
 void a_la_historia(const std::string& linea) {
     for (std::size_t i = LINEAS_HISTORIA - 1; i > 0; --i) g_historia[i] = g_historia[i - 1];
     g_historia[0] = linea;
 }
 
-// Finishes the line; `para_la_historia` is what the history keeps of it.
-std::string terminar(std::u32string linea, const std::u32string* para_la_historia = nullptr) {
-    if (!linea.empty() && linea.back() == U' ') linea.pop_back();
+// The line as the game keeps it: plain vowels, blanks for tabs.
+std::u32string guardada(std::u32string linea) {
+    for (char32_t& c : linea) c = caracter_guardado(c);
+    return linea;
+}
+
+// Finishes the line typed (the characters as they came); `para_la_historia`
+// is what the history keeps of it.
+std::string terminar(std::u32string tecleada, const std::u32string* para_la_historia = nullptr) {
+    std::u32string linea = guardada(tecleada);
+    if (!linea.empty() && linea.back() == U' ') {
+        linea.pop_back();
+        tecleada.pop_back();
+    }
+    g_tal_cual = plat::codificar(tecleada);
     auto& con = plat::pantalla();
     con.set_cursor(plat::Cursor::normal);
     con.putch(U'\n');
@@ -47,7 +62,7 @@ std::string terminar(std::u32string linea, const std::u32string* para_la_histori
     if (!para_la_historia)
         a_la_historia(hecha);
     else if (!para_la_historia->empty())
-        a_la_historia(plat::codificar(*para_la_historia));
+        a_la_historia(plat::codificar(guardada(*para_la_historia)));
     return hecha;
 }
 
@@ -76,9 +91,25 @@ void prompt_tras_el_mundo() {
     con.cputs("TLV:>");
 }
 
+// A line longer than the prompt takes is not cut to fit and then obeyed:
+// what the cut left could be another command altogether.
+void rechazar_linea_larga(const std::u32string& tecleada, bool eco) {
+    auto& con = plat::pantalla();
+    if (eco) {
+        con.cputs(plat::codificar(tecleada));
+    } else {
+        plat::frontend().linea_tecleada_en_terminal();
+    }
+    con.putch(U'\n');
+    mensaje_sistema(formato("La línea es demasiado larga (caben %d caracteres): no se ha hecho nada.",
+                            static_cast<int>(LARGO_LINEA)));
+}
+
 std::string editar_por_lineas(const Latido& latido) {
     auto& kb = plat::teclado();
     auto& con = plat::pantalla();
+    // Here Ctrl-C is a line of its own: it asks whether to end the game.
+    plat::CtrlCComoTecla ctrl_c(kb);
     LineaPlana linea_plana;
     // On a real clock the world does not wait for the line: what falls due
     // meanwhile is written as it happens, and the prompt again after it.
@@ -93,16 +124,29 @@ std::string editar_por_lineas(const Latido& latido) {
             }
         std::string leida = kb.leer_linea();
         plat::anotar_linea(leida);
-        std::u32string tecleada = plat::decodificar(leida);
-        if (tecleada.size() > LARGO_LINEA) tecleada.resize(LARGO_LINEA);
-        std::u32string linea;
-        for (char32_t c : tecleada) linea.push_back(caracter_guardado(c));
+        if (leida == plat::LINEA_CTRL_C) {
+            // As at the terminal's prompt: the question of FIN, and no
+            // line for the history.
+            con.cputs("fin");
+            const std::u32string nada;
+            return terminar(U"fin", &nada);
+        }
+        // Control characters are keys of no letter, as at the terminal's
+        // prompt: none reaches the line.
+        std::u32string tecleada;
+        for (char32_t c : plat::decodificar(leida))
+            if (c == U'\t' || !plat::es_de_control(c)) tecleada.push_back(c);
+        if (tecleada.size() > LARGO_LINEA || leida.size() >= plat::BYTES_POR_LINEA) {
+            rechazar_linea_larga(tecleada, kb.eco_de_lineas());
+            mostrar_prompt(true);
+            continue;
+        }
         if (kb.eco_de_lineas()) {
             for (char32_t c : tecleada) con.putch(c == U'\t' ? U' ' : c);
         } else {
             plat::frontend().linea_tecleada_en_terminal();
         }
-        if (!linea.empty()) return terminar(linea);
+        if (!guardada(tecleada).empty()) return terminar(tecleada);
         // An empty line stands for a second of waiting at the prompt.
         con.putch(U'\n');
         plat::reloj().avanzar(1000);
@@ -165,7 +209,7 @@ public:
     }
     void retomar() override {
         mostrar_prompt(true);
-        con_.cputs(plat::codificar(linea_));
+        con_.cputs(plat::codificar(guardada(linea_)));
         ir_a(cursor_);
     }
 
@@ -213,15 +257,16 @@ private:
         ir_a(0);
         con_.textcolor(color::ROJO_CLARO);
         con_.clreol();
-        con_.cputs(plat::codificar(linea_));
+        con_.cputs(plat::codificar(guardada(linea_)));
     }
 
+    // Shows the characters as the line stores them (plain vowels).
     void redibujar() {
         con_.set_cursor(plat::Cursor::oculto);
         ir_a(0);
         con_.textcolor(color::ROJO_CLARO);
         con_.clreol();
-        con_.cputs(plat::codificar(linea_));
+        con_.cputs(plat::codificar(guardada(linea_)));
         ir_a(cursor_);
         con_.set_cursor(forma());
     }
@@ -312,15 +357,17 @@ private:
         default:
             break;
         }
-        if (k < 0x20 && k != '\t') return false;  // no letter to show
         char32_t c = static_cast<char32_t>(k);
+        if (c != U'\t' && plat::es_de_control(c)) return false;  // no letter to show
         if (linea_.size() >= LARGO_LINEA && (insertar_ || cursor_ == linea_.size())) return false;
+        // The line holds the keys as typed; what the game reads of it, and
+        // a redraw shows, is the line as it keeps it (guardada()).
         if (insertar_)
-            linea_.insert(cursor_, 1, caracter_guardado(c));
+            linea_.insert(cursor_, 1, c);
         else if (cursor_ < linea_.size())
-            linea_[cursor_] = caracter_guardado(c);
+            linea_[cursor_] = c;
         else
-            linea_.push_back(caracter_guardado(c));
+            linea_.push_back(c);
         // The echo is the key as typed, so that in overwrite mode an
         // accented vowel keeps its accent on screen.
         con_.textcolor(color::ROJO_CLARO);
@@ -344,6 +391,8 @@ private:
 }  // namespace
 
 const std::array<std::string, LINEAS_HISTORIA>& historia() { return g_historia; }
+
+const std::string& linea_tal_cual() { return g_tal_cual; }
 
 void reiniciar_historia() { g_historia.fill("Talvino"); }
 

@@ -65,6 +65,11 @@ inline constexpr std::array<std::string_view, 10> textos_teclas_funcion = {
     "Examina ", "Coge ", "Deja ", "Decir ", "Info\n", "Hora\n", "Diligente\n", "Notificativo\n", "Status ", "Color ",
 };
 
+// The last line finished at the prompt as it was typed: the accents and
+// tabs the line itself keeps as plain vowels and blanks (SISTEMA hands the
+// shell exactly what was typed).
+const std::string& linea_tal_cual();
+
 // The last ten lines, the most recent first ("Talvino" in every slot at
 // the start of the run).
 const std::array<std::string, LINEAS_HISTORIA>& historia();

@@ -84,10 +84,11 @@ Fin lista_posada(const Lugar& c) {
 Fin compra_posada(const Lugar& c) {
     Movil& posadero = movil(pj::POSADERO);
     if (c.contiene("habitaci", "alquila")) {
-        if (g.jugador[J::monedas] < 2) return c.responde(SIN_DINERO);
+        // A room already paid is no matter of money.
         if (posadero.pmov == marca::HABITACION_PAGADA)
             return c.responde(
                 "El posadero te dice: \"Ya has pagado, cuando quieras puedes subir y dormir.\"");
+        if (g.jugador[J::monedas] < 2) return c.responde(SIN_DINERO);
         dec_monedas(2);
         posadero.pmov = marca::HABITACION_PAGADA;
         return c.responde(

@@ -91,7 +91,7 @@ constexpr ReglaLugar loc_10[] = {
     {3, [](const Lugar& c) { return c.es(ac::COGE) && c.nombra(ob::HACHA) && codigo(ob::HACHA) == EN_ESCENARIO; },
      [](const Lugar& c) {
          poner_mochila(ob::HACHA);
-         return c.responde("Pensando que podría serte útil en tu aventura la coges.");
+         return c.responde("Pensando que podría serte útil en tu aventura, la coges.");
      }},
     {4, [](const Lugar& c) { return c.es(ac::EXAMINA) && c.plural("hoguera"); },
      [](const Lugar& c) { return c.responde("Restos de hogueras que no son nada recientes."); }},
@@ -249,8 +249,10 @@ constexpr ReglaLugar loc_18[] = {
              return c.responde("Rebuscas entre sus bolsillos y enseres personales sin encontrar nada de valor.");
          return Fin::sigue;
      }},
+    // Searched or not, the bodies are still there.
     {2, [](const Lugar& c) {
-         return c.es(ac::EXAMINA) && cuerpos_de_ladrones(c) && flag(fl::LADRONES) == fl::LADRONES_MUERTOS;
+         return c.es(ac::EXAMINA) && cuerpos_de_ladrones(c) &&
+                (flag(fl::LADRONES) == fl::LADRONES_MUERTOS || flag(fl::LADRONES) == fl::LADRONES_REGISTRADOS);
      },
      [](const Lugar& c) {
          return c.responde("Uno de los ladrones muertos es muy alto y calvo; el otro tiene barba y es más bajito.");
@@ -293,7 +295,9 @@ Fin tierra_roja(const Lugar& c) { return c.responde(TIERRA_ROJA); }
 Fin tatuajes_del_jefe(const Lugar& c) { return c.responde(TATUAJES_JEFE); }
 
 Fin llamar_a_holtz(const Lugar& c) {
-    if (codigo(ob::PINONES) != FUERA_DE_JUEGO) return c.responde("Parece que no hay nadie en casa...");
+    // Only Höltz himself asks the hero in.
+    if (codigo(ob::PINONES) != FUERA_DE_JUEGO || movil(pj::HOLTZ).pvida == 0)
+        return c.responde("Parece que no hay nadie en casa...");
     c.imprime(INVITACION_HOLTZ);
     if (si_no()) {
         c.imprime(COMIDA_HOLTZ);

@@ -188,7 +188,7 @@ constexpr ReglaLugar loc_73[] = {
 };
 
 constexpr ReglaLugar loc_74[] = {
-    {1, [](const Lugar& c) { return c.es(ac::QUITA) && conv(c2::USTORTANOS) == c2::PARTIDA_EN_JUEGO; },
+    {1, [](const Lugar& c) { return c.es(ac::QUITA) && conv(c2::USTORTANOS) == c2::PARTIDA_EN_JUEGO && en_la_mesa(); },
      jugada_del_heroe},
     {2, [](const Lugar& c) { return c.es(ac::LISTA); }, lista_posada},
     {3, [](const Lugar& c) { return c.es(ac::COMPRA); }, compra_posada},
@@ -198,10 +198,16 @@ constexpr ReglaLugar loc_74[] = {
      [](const Lugar& c) { return c.responde("Sillas viejas de madera, tres o cuatro por mesa."); }},
     {6, [](const Lugar& c) { return c.es(ac::EXAMINA) && c.contiene("mesa"); },
      [](const Lugar& c) {
-         if (!en_la_mesa())
+         if (!en_la_mesa()) {
+             const Movil& brannok = movil(pj::BRANNOK);
+             if (brannok.pvida != 0 && brannok.loc == localidad())
+                 return c.responde(
+                     "Todas las mesas están vacías salvo la de Brannok, lo cual dice bastante de la actual "
+                     "decadencia no ya sólo de Jattan sino de todo el reino.");
              return c.responde(
                  "Todas las mesas están vacías, lo cual dice bastante de la actual decadencia no ya sólo de "
                  "Jattan sino de todo el reino.");
+         }
          mostrar_piedras(conv(c2::USTORTANOS) == c2::PARTIDA_EN_MESA ? PIEDRAS_AL_EMPEZAR : conv(c2::PIEDRAS));
          return c.responde("La superficie de juego está algo desgastada...");
      }},
@@ -429,7 +435,8 @@ Fin arbol_guerrero(const Lugar& c) {
         "el acero clavado en su cuerpo. Al extinguirse el fuego, nada queda ya ni del árbol, ni de la espada. Los "
         "seres yacen muertos en el suelo.");
     movil(pj::ENCAPUCHADO_1).loc = 0;
-    if (vive_el_jefe) movil(pj::ENCAPUCHADO_2).pmov = marca::SEMILLA_VOLADA;
+    // Whichever way the seed went, the town is rid of both beings.
+    movil(pj::ENCAPUCHADO_2).pmov = marca::RESCATE_POR_EL_ARBOL;
     // The mayor and the townsfolk come, as after the second being's death.
     mensaje_muerte(pj::ENCAPUCHADO_2);
     g.combate = 0;

@@ -163,11 +163,12 @@ constexpr ReglaLugar loc_68[] = {
     {6, [](const Lugar& c) { return c.es(ac::COME); },
      [](const Lugar& c) {
          if (flag(fl::COMIDA) == 1) return c.responde("No tienes tiempo para comer más.");
-         // The meal is told before the hero feels it do him good.
-         c.imprime("Comes varios de los alimentos que están dispuestos en la mesa. Te sientan muy bien.");
+         // A reply, as every meal and drink of the places: the turn keeps
+         // the words for the pronoun that comes next.
+         c.responde("Comes varios de los alimentos que están dispuestos en la mesa. Te sientan muy bien.");
          flag(fl::COMIDA) = 1;
          recupera(2);
-         return c.para();
+         return Fin::sigue;
      }},
     {7, [](const Lugar& c) { return nombra_la_puerta(c, ac::EXAMINA); }, examina_la_puerta},
     {8, [](const Lugar& c) { return nombra_la_puerta(c, ac::ABRI); }, abre_la_puerta},
@@ -190,7 +191,9 @@ bool nombra_las_mantas(const Lugar& c) { return c.plural("manta"); }
 Fin los_cuerpos_del_dormitorio(const Lugar& c) {
     if (c.es(ac::EXAMINA)) {
         if (!trampilla(fl::NO_HALLADA)) return c.responde("Su último sueño fue una auténtica pesadilla...");
+        // Found by looking as by searching: the find scores either way.
         flag(fl::TRAMPILLA_DORMITORIO) = fl::CERRADA;
+        puntuar(ev::TRAMPILLA_DORMITORIO);
         return c.responde(
             "Jamás despertaron de su sueño. Descubres una trampilla en el suelo, junto a la pared oeste y al lado "
             "de uno de los cuerpos.");
@@ -398,6 +401,8 @@ Fin la_cerradura(const Lugar& c) {
     if (c.nombra_llevado(ob::BICHO_SECO)) return c.responde(burla_del_bicho);
     if (c.nombra_llevado(ob::LLAVE_OXIDADA)) {
         flag(fl::DINA) = fl::DINA_LIBRE;
+        // Out of her cell she stands beside the hero at once, to be spoken to.
+        movil(pj::DINA).loc = static_cast<u8>(localidad());
         puntuar(ev::CALABOZO);
         return c.responde(liberas_a_los_prisioneros);
     }

@@ -119,7 +119,7 @@ constexpr ReglaLugar loc_54[] = {
      }},
     {6, [](const Lugar& c) { return c.es(ac::EXAMINA) && nombra_los_restos(c); },
      [](const Lugar& c) {
-         if (codigo(ob::SEMILLA) == DESAPARECIDO && movil(pj::ENCAPUCHADO_2).pmov != marca::SEMILLA_VOLADA) {
+         if (codigo(ob::SEMILLA) == DESAPARECIDO && movil(pj::ENCAPUCHADO_2).pmov != marca::RESCATE_POR_EL_ARBOL) {
              codigo(ob::SEMILLA) = aqui_mismo();
              return c.responde(
                  "Son los restos de un árbol guerrero. Murió separado en dos por un saqueador.\nRebuscando por "

@@ -6,6 +6,7 @@
 #include "characters/hero.hpp"
 #include "locations/common.hpp"
 #include "locations/regions.hpp"
+#include "words/words.hpp"
 #include "world/moviles_table.hpp"
 #include "world/objects.hpp"
 #include "world/saves.hpp"
@@ -273,7 +274,11 @@ Fin poner_en_altar(const Lugar& c) {
             "proveniente del mecanismo de la puerta.");
     }
     if (c.contiene("altar")) {
-        if (c.a_mano) return c.responde("Lo pones en el altar, pero al ver que nada sucede te lo vuelves a guardar.");
+        if (c.a_mano) {
+            const std::string lo = pronombre_de_objeto(c.objeto);
+            return c.responde(formato("%s pones en el altar, pero al ver que nada sucede te %s vuelves a guardar.",
+                                      capitalizar(lo).c_str(), lo.c_str()));
+        }
         return c.responde("¿Qué quieres poner en el altar?");
     }
     return Fin::sigue;

@@ -199,7 +199,13 @@ constexpr ReglaLugar loc_5[] = {
      }},
     {16, [](const Lugar& c) { return c.es(ac::EXAMINA) && c.igual("pergamino rojo") && codigo(ob::PERGAMINO) == EN_ESCENARIO; },
      [](const Lugar& c) { return c.responde("Debe ser un pergamino mágico."); }},
-    {17, [](const Lugar& c) { return c.es(ac::EXAMINA) && c.contiene("pergamino"); },
+    // The red scroll taken from the table is examined as anywhere else.
+    {17,
+     [](const Lugar& c) {
+         const u8 rojo = codigo(ob::PERGAMINO);
+         return c.es(ac::EXAMINA) && c.contiene("pergamino") &&
+                !(c.contiene("rojo") && rojo != FUERA_DE_JUEGO && rojo != EN_ESCENARIO);
+     },
      [](const Lugar& c) {
          if (codigo(ob::PERGAMINO) != FUERA_DE_JUEGO)
              return c.responde("Están todos muy deteriorados y son extremadamente frágiles.");

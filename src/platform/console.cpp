@@ -105,6 +105,11 @@ void Console::cputs(std::string_view utf8) {
     for (char32_t c : decodificar(utf8)) putch(c);
 }
 
+void Console::partir_linea(bool blanco) {
+    if (observer_) observer_->linea_partida(blanco);
+    putch(U'\n');
+}
+
 std::vector<Celda> Console::gettext(int left, int top, int right, int bottom) const {
     std::vector<Celda> out;
     for (int r = top; r <= bottom; ++r)

@@ -42,6 +42,9 @@ public:
     virtual void movido(int col, int row) = 0;
     // The whole screen was cleared.
     virtual void borrado() = 0;
+    // The line feed that follows wraps a line of text: it goes on on the
+    // next row, after a blank the writer left out when `blanco`.
+    virtual void linea_partida(bool /*blanco*/) {}
 };
 
 class Console {
@@ -78,6 +81,10 @@ public:
     bool salto_pendiente() const { return pendiente_; }
     // UTF-8 text through putch.
     void cputs(std::string_view utf8);
+    // A line feed where the writer wraps a line of text (at a blank it
+    // leaves out, when `blanco`): the same on the screen, and the observer
+    // is told that the line goes on.
+    void partir_linea(bool blanco);
 
     // Saves or restores the cells of a rectangle (inclusive, 1-based).
     std::vector<Celda> gettext(int left, int top, int right, int bottom) const;

@@ -16,6 +16,9 @@ inline constexpr int SALIDA_NORMAL = 0;         // FIN confirmed, or the input e
 inline constexpr int SALIDA_MENU_FINAL = 1;     // "Volver al DOS" at the end of the game
 inline constexpr int SALIDA_USO = 2;            // a command line that cannot be used
 inline constexpr int SALIDA_SIN_TERMINAL = 3;   // a terminal the game cannot be drawn on
+// The game ended as with 0 or 1, but a transcript or the recording could
+// not be written whole.
+inline constexpr int SALIDA_ESCRITURA = 4;
 inline constexpr int SALIDA_FATAL = 255;        // the fatal error, a refused start, a failed restart
 // After a signal: 128 + its number, as a shell reports a program it ended.
 constexpr int salida_por_senal(int senal) { return 128 + senal; }

@@ -46,9 +46,14 @@ public:
     // memory front end can pretend to have one.
     virtual bool driver_ansi() const { return false; }
     // A front end with room beside the game's screen (the browser's page)
-    // shows other views there, kept up to date every turn.
+    // shows other views there, kept up to date every turn: a text, and the
+    // cell of it (column and row, from 0) to keep in view.
     virtual bool muestra_paneles() const { return false; }
-    virtual void panel(std::string_view /*nombre*/, std::string_view /*titulo*/, std::string_view /*texto*/) {}
+    struct Foco {
+        int col = -1, fila = -1;
+    };
+    virtual void panel(std::string_view /*nombre*/, std::string_view /*titulo*/, std::string_view /*texto*/,
+                       Foco /*foco*/) {}
 
 protected:
     Console console_;

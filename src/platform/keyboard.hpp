@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace plat {
 
@@ -32,6 +33,13 @@ inline constexpr int BACKSPACE = 8;
 // becomes.  At the prompt it is a key, which asks the question of FIN; at
 // every other wait for a key it ends the program at once (SALIDA_CTRL_C).
 inline constexpr int TECLA_CTRL_C = 3;
+// The same for a keyboard of whole lines (plain mode on a terminal, where
+// Ctrl-C is a signal): a line of that one character.
+inline constexpr std::string_view LINEA_CTRL_C = "\x03";
+// The most of one line a keyboard of whole lines hands out: the rest of a
+// longer line, up to its line break, is read and dropped.  A line of that
+// many bytes has been cut, and the prompt refuses it whatever it holds.
+inline constexpr std::size_t BYTES_POR_LINEA = 1024;
 
 // Thrown by any read once the input has ended; the program then closes
 // what it has open and leaves with status 0.  (The other ways out are in
@@ -88,10 +96,13 @@ private:
     bool tras_cero_ = false;
 };
 
-// Ctrl-C is a key for as long as this lives.
+// Ctrl-C is a key (or, with `tecla` false, ends the program again) for as
+// long as this lives.
 class CtrlCComoTecla {
 public:
-    explicit CtrlCComoTecla(Keyboard& k) : k_(k), antes_(k.ctrl_c_es_tecla()) { k_.ctrl_c_como_tecla(true); }
+    explicit CtrlCComoTecla(Keyboard& k, bool tecla = true) : k_(k), antes_(k.ctrl_c_es_tecla()) {
+        k_.ctrl_c_como_tecla(tecla);
+    }
     ~CtrlCComoTecla() { k_.ctrl_c_como_tecla(antes_); }
     CtrlCComoTecla(const CtrlCComoTecla&) = delete;
     CtrlCComoTecla& operator=(const CtrlCComoTecla&) = delete;

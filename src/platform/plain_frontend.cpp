@@ -1,7 +1,9 @@
 #include "platform/plain_frontend.hpp"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -19,8 +21,26 @@ volatile std::sig_atomic_t g_senal = 0;
 // Whole seconds of the calendar spent stopped (Ctrl-Z) and not yet asked
 // for.
 volatile std::sig_atomic_t g_segundos_parado = 0;
+// A signal also writes a byte here, which every wait for input watches:
+// one that came just before the wait began still ends it at once.
+int g_aviso[2] = {-1, -1};
 
-void al_recibir_senal(int s) { g_senal = s; }
+void al_recibir_senal(int s) {
+    g_senal = s;
+    if (g_aviso[1] >= 0) {
+        const int guardado = errno;
+        const char b = 1;
+        [[maybe_unused]] const ssize_t n = ::write(g_aviso[1], &b, 1);
+        errno = guardado;
+    }
+}
+
+void vaciar_avisos() {
+    if (g_aviso[0] < 0) return;
+    char b[16];
+    while (::read(g_aviso[0], b, sizeof b) > 0) {
+    }
+}
 
 void al_pararse(int) {
     // Stops here and now, as without a handler, but notes for how long:
@@ -43,11 +63,49 @@ void al_pararse(int) {
     errno = guardado;
 }
 
-void atender_senal() {
-    if (g_senal) salir(salida_por_senal(g_senal));
+// What a wait for input watches: the input, the signals' byte, and the
+// output, which tells only of being cut off (a pipe whose reader has gone,
+// a terminal hung up).
+enum class Despierta { nada, entrada, senal, salida_cortada };
+
+Despierta vigilar(int entrada, int salida, int milisegundos) {
+    pollfd p[3] = {{entrada, POLLIN, 0}, {salida, 0, 0}, {g_aviso[0], POLLIN, 0}};
+    const nfds_t n = g_aviso[0] >= 0 ? 3 : 2;
+    const int r = ::poll(p, n, milisegundos);
+    if (r < 0) return errno == EINTR ? Despierta::senal : Despierta::entrada;
+    if (r == 0) return Despierta::nada;
+    if (n == 3 && p[2].revents) {
+        vaciar_avisos();
+        return Despierta::senal;
+    }
+    if (g_senal) return Despierta::senal;
+    if (p[1].revents & (POLLERR | POLLHUP | POLLNVAL)) return Despierta::salida_cortada;
+    return p[0].revents ? Despierta::entrada : Despierta::nada;
 }
 
 }  // namespace
+
+PlainKeyboard::PlainKeyboard(std::FILE* in, std::function<void()> antes_de_leer, bool eco, int salida)
+    : in_(in), antes_de_leer_(std::move(antes_de_leer)), eco_(eco), salida_(salida),
+      terminal_(::isatty(fileno(in)) == 1) {}
+
+void PlainKeyboard::atender_senal() {
+    if (!g_senal) return;
+    // At a terminal's prompt Ctrl-C asks whether to end, as it does in
+    // the terminal's own mode; anywhere else it ends the program.
+    if (g_senal == SIGINT && terminal_ && ctrl_c_es_tecla()) {
+        g_senal = 0;
+        ctrl_c_ = true;
+        return;
+    }
+    salir(salida_por_senal(g_senal));
+}
+
+void PlainKeyboard::salida_cortada() {
+    // Nobody reads what the game writes any more: the session has been
+    // cut off, as when the terminal goes away.
+    salir(salida_por_senal(SIGHUP));
+}
 
 void LineasDeConsola::terminar_linea() {
     blancos_.clear();
@@ -71,7 +129,10 @@ void LineasDeConsola::escrito(int, int row, char32_t ch) {
     }
     std::string s = blancos_;
     blancos_.clear();
-    codificar(ch, s);
+    // The console has made the C0 controls blanks; what else would drive
+    // the terminal or the reader (a C1 control, a change of direction)
+    // leaves a mark instead.
+    codificar(es_de_control(ch) ? MARCA_DE_CONTROL : ch, s);
     salida_(s);
     contenido_ = true;
 }
@@ -113,16 +174,17 @@ int PlainKeyboard::getch() {
 }
 
 bool PlainKeyboard::esperar(int milisegundos) {
-    if (fin_) return true;
+    if (fin_ || ctrl_c_) return true;
     if (antes_de_leer_) antes_de_leer_();
     atender_senal();
-    pollfd p{fileno(in_), POLLIN, 0};
-    const int n = ::poll(&p, 1, milisegundos < 0 ? -1 : milisegundos);
-    if (n < 0) {
-        if (errno == EINTR) atender_senal();
-        return false;
+    if (ctrl_c_) return true;
+    switch (vigilar(fileno(in_), salida_, milisegundos < 0 ? -1 : milisegundos)) {
+    case Despierta::nada: return false;
+    case Despierta::entrada: return true;
+    case Despierta::senal: atender_senal(); return ctrl_c_;
+    case Despierta::salida_cortada: salida_cortada();
     }
-    return n > 0;
+    return false;
 }
 
 std::string PlainKeyboard::leer_linea() {
@@ -131,34 +193,57 @@ std::string PlainKeyboard::leer_linea() {
     atender_senal();
     // One byte at a time, straight from the descriptor: nothing past the
     // line is taken from the input, so a program run with SISTEMA, or a new
-    // run of the game, reads on exactly where this line ends.
+    // run of the game, reads on exactly where this line ends.  Of a line
+    // longer than BYTES_POR_LINEA only that much is kept (the prompt
+    // refuses it whole), however long it goes on; and a signal is acted on
+    // between any two bytes.
     std::string linea;
     bool alguno = false;
     const int fd = fileno(in_);
+    int listos = 0;  // bytes known to be there: reading them cannot wait
     for (;;) {
+        atender_senal();
+        if (ctrl_c_) {
+            ctrl_c_ = false;
+            return std::string(LINEA_CTRL_C);
+        }
+        if (listos == 0) {
+            const Despierta d = vigilar(fd, salida_, -1);
+            if (d == Despierta::senal) continue;
+            if (d == Despierta::salida_cortada) salida_cortada();
+            if (d == Despierta::nada) continue;
+            if (::ioctl(fd, FIONREAD, &listos) != 0 || listos <= 0) listos = 1;
+        }
         char c;
         ssize_t n = ::read(fd, &c, 1);
-        if (n < 0 && errno == EINTR) {
-            atender_senal();
-            continue;
-        }
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
+        --listos;
         alguno = true;
         if (c == '\n') break;
-        linea.push_back(c);
+        if (linea.size() < BYTES_POR_LINEA) linea.push_back(c);
     }
     if (!alguno) {
         fin_ = true;
         throw FinDeEntrada();
     }
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    if (!linea.empty() && linea.back() == '\r' && linea.size() < BYTES_POR_LINEA) linea.pop_back();
     return linea;
 }
 
 PlainFrontend::PlainFrontend(std::FILE* in, std::FILE* out)
     : out_(out),
       lineas_([out](const std::string& s) { std::fwrite(s.data(), 1, s.size(), out); }),
-      teclado_(in, [out] { std::fflush(out); }, !isatty(fileno(in))) {
+      teclado_(
+          in,
+          [out] {
+              // What could not be written, nobody will read: the output has
+              // been cut off (a closed pipe, a full disk), as when the
+              // terminal goes away.
+              std::fflush(out);
+              if (std::ferror(out)) salir(salida_por_senal(SIGHUP));
+          },
+          !isatty(fileno(in)), fileno(out)) {
     console_.set_observer(&lineas_);
 }
 
@@ -167,7 +252,15 @@ void PlainFrontend::vigilar_senales(bool contar_paradas) {
     sa.sa_handler = al_recibir_senal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = 0;  // a read under way is broken off, not resumed
+    if (g_aviso[0] < 0 && ::pipe2(g_aviso, O_NONBLOCK | O_CLOEXEC) != 0) g_aviso[0] = g_aviso[1] = -1;
     for (int s : {SIGTERM, SIGHUP, SIGINT}) sigaction(s, &sa, nullptr);
+    // A reader of the output that goes away makes writing fail, which the
+    // next read or wait takes as the hang-up it is, the game kept; the
+    // signal would end the program there and then with nothing kept.
+    struct sigaction ignorar {};
+    ignorar.sa_handler = SIG_IGN;
+    sigemptyset(&ignorar.sa_mask);
+    sigaction(SIGPIPE, &ignorar, nullptr);
     if (contar_paradas) {
         // Ctrl-Z at a terminal still stops the program as always; the
         // time it stood still is only noted, and a read under way goes on.

@@ -34,10 +34,12 @@ private:
     bool suprimir_salto_ = false;
 };
 
+// Lines from standard input.  While it waits it also watches the output
+// (given by its descriptor): an output cut off is a hang-up.  At a
+// terminal's prompt Ctrl-C is read as the line LINEA_CTRL_C.
 class PlainKeyboard final : public Keyboard {
 public:
-    PlainKeyboard(std::FILE* in, std::function<void()> antes_de_leer, bool eco)
-        : in_(in), antes_de_leer_(std::move(antes_de_leer)), eco_(eco) {}
+    PlainKeyboard(std::FILE* in, std::function<void()> antes_de_leer, bool eco, int salida = -1);
     bool kbhit() override { return false; }
     int getch() override;
     // Sleeps until input is there to be read (or the input has ended) or
@@ -48,22 +50,32 @@ public:
     bool eco_de_lineas() const override { return eco_; }
 
 private:
+    // A signal that has come: Ctrl-C at a terminal's prompt is noted, any
+    // other ends the program with 128 + its number.
+    void atender_senal();
+    [[noreturn]] void salida_cortada();
     std::FILE* in_;
     std::function<void()> antes_de_leer_;
     bool eco_;
+    int salida_;
+    bool terminal_;
     bool fin_ = false;
+    bool ctrl_c_ = false;
     int pendiente_ = -1;
 };
 
 class PlainFrontend final : public Frontend {
 public:
     PlainFrontend(std::FILE* in, std::FILE* out);
-    // SIGTERM, SIGHUP and SIGINT end the game at the next read (or at once,
-    // while one waits) with 128 + the signal, so that what is open is
-    // closed first.  A SIGINT meant for a program run with SISTEMA is not
-    // the game's.  With `contar_paradas` (the real clock) the time stopped
-    // by Ctrl-Z is held time, which the world's schedules are put off by.
-    // For the program's own front end only.
+    // SIGTERM, SIGHUP and SIGINT end the game at the next read, or at once
+    // while one waits or a line is being read, with 128 + the signal, so
+    // that what is open is closed first; at a terminal's prompt SIGINT
+    // (Ctrl-C) asks whether to end instead.  A SIGINT meant for a program
+    // run with SISTEMA is not the game's.  A closed pipe is not a signal
+    // but an error to write, and an output that cannot be written is a
+    // hang-up (129).  With `contar_paradas` (the real clock) the time
+    // stopped by Ctrl-Z is held time, which the world's schedules are put
+    // off by.  For the program's own front end only.
     void vigilar_senales(bool contar_paradas);
     int tomar_segundos_retenidos() override;
     void reanudar() override;

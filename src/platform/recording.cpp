@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "platform/exit.hpp"
+#include "platform/files.hpp"
 #include "platform/frontend.hpp"
+#include "platform/utf8.hpp"
 
 namespace plat {
 
@@ -17,18 +19,34 @@ constexpr const char* MARCA = "talvino-grabacion";
 std::function<std::uint32_t()> g_testigo;
 std::uint32_t azar_ahora() { return g_testigo ? g_testigo() : 0; }
 
+// The file is text that can be shown in a terminal: a backslash is
+// doubled, and the bytes of a control character (a C1 control or a change
+// of direction too) or of what is not UTF-8 are written \xHH.
 std::string escapar(const std::string& s) {
     std::string r;
-    for (unsigned char c : s) {
+    const auto hex = [&](unsigned char c) {
+        char b[5];
+        std::snprintf(b, sizeof b, "\\x%02X", c);
+        r += b;
+    };
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
         if (c == '\\') {
             r += "\\\\";
-        } else if (c < 0x20 || c == 0x7F) {
-            char b[5];
-            std::snprintf(b, sizeof b, "\\x%02X", c);
-            r += b;
-        } else {
-            r.push_back(static_cast<char>(c));
+            ++i;
+            continue;
         }
+        // The bytes of one character, and which it is (not UTF-8: one byte).
+        std::size_t largo = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+        if (i + largo > s.size()) largo = 1;
+        const std::u32string cp = decodificar(std::string_view(s).substr(i, largo));
+        const bool valido = cp.size() == 1 && cp[0] != 0xFFFD;
+        if (!valido) largo = 1;
+        if (!valido || es_de_control(cp[0]))
+            for (std::size_t k = 0; k < largo; ++k) hex(static_cast<unsigned char>(s[i + k]));
+        else
+            r.append(s, i, largo);
+        i += largo;
     }
     return r;
 }
@@ -80,8 +98,27 @@ std::vector<std::string> palabras(const std::string& linea) {
 }
 
 std::FILE* g_fichero = nullptr;
+std::string g_nombre;
 bool g_empezada = false;
 std::int64_t g_inicio_ms = 0;
+
+// Writes and flushes; a recording that loses a line is no use to replay,
+// so the first write that fails ends it, and the player is told at once.
+void escribir(const std::string& texto) {
+    errno = 0;
+    const bool hecho = std::fputs(texto.c_str(), g_fichero) >= 0;
+    if (std::fflush(g_fichero) == 0 && hecho && !std::ferror(g_fichero)) return;
+    const std::string por_que = motivo_del_error(errno);
+    std::fclose(g_fichero);
+    g_fichero = nullptr;
+    auto& con = pantalla();
+    if (con.wherex() != 1) con.putch(U'\n');
+    for (const std::string& l : partir_en_lineas("ERROR: No se ha podido escribir la grabación " + g_nombre + " (" +
+                                                     por_que + "); la sesión ya no se graba.",
+                                                 COLUMNAS))
+        con.cputs(l + "\n");
+    notar_escritura_fallida("la grabación " + g_nombre + " quedó incompleta: " + por_que);
+}
 
 void anotar(Suceso tipo, const std::string& texto, int valor) {
     if (!g_fichero || !g_empezada) return;
@@ -92,10 +129,7 @@ void anotar(Suceso tipo, const std::string& texto, int valor) {
     e.azar = azar_ahora();
     e.texto = texto;
     e.valor = valor;
-    std::string linea = texto_de_evento(e);
-    linea += '\n';
-    std::fputs(linea.c_str(), g_fichero);
-    std::fflush(g_fichero);
+    escribir(texto_de_evento(e) + '\n');
 }
 
 }  // namespace
@@ -209,14 +243,15 @@ std::optional<Grabacion> leer_grabacion(const std::string& texto, std::string& e
             inicio = true;
         } else if (p[0] == "interruptores") {
             for (std::size_t i = 1; i < p.size(); ++i) {
-                if (p[i].size() != 2 || p[i][0] != '/') return mal("interruptor ilegible «" + p[i] + "»");
+                const bool letra = p[i].size() == 2 && p[i][1] > ' ' && p[i][1] != 0x7F;
+                if (!letra || p[i][0] != '/') return mal("interruptor ilegible «" + escapar(p[i]) + "»");
                 g.cabecera.interruptores.push_back(p[i]);
             }
         } else if (p[0] == "partida") {
             if (p.size() != 2) return mal("nombre de partida ilegible");
             g.cabecera.partida = p[1];
         } else {
-            return mal("no se entiende «" + p[0] + "»");
+            return mal("no se entiende «" + escapar(p[0]) + "»");
         }
     }
     if (!semilla || !inicio) {
@@ -241,6 +276,7 @@ bool abrir_grabacion(const std::string& fichero, std::string& error) {
         error = "no se puede escribir la grabación " + fichero + ": " + std::strerror(errno);
         return false;
     }
+    g_nombre = fichero;
     return true;
 }
 
@@ -254,12 +290,11 @@ void empezar_grabacion(std::uint32_t semilla, const std::vector<std::string>& in
     for (const std::string& i : interruptores)
         if (i.size() == 2 && i[0] == '/' && i[1] > ' ') c.interruptores.push_back(i);
     // Only a name the file can carry on one line, as CARGAR would clean it.
-    for (char ch : partida)
-        if (ch > ' ' && ch != 0x7F) c.partida.push_back(ch);
+    for (char32_t ch : decodificar(partida))
+        if (ch != U' ' && !es_de_control(ch)) codificar(ch, c.partida);
     g_inicio_ms = c.inicio_ms;
-    std::fputs(texto_de_cabecera(c).c_str(), g_fichero);
-    std::fflush(g_fichero);
     g_empezada = true;
+    escribir(texto_de_cabecera(c));
 }
 
 void terminar_grabacion() {

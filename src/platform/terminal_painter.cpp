@@ -178,6 +178,8 @@ void PintorDeTerminal::desplazar_si_conviene(std::span<const CeldaDeTerminal> de
 }
 
 void PintorDeTerminal::pintar_fila(std::span<const CeldaDeTerminal> deseada, int r, std::string& out) {
+    // A row of no columns has no first cell to point at.
+    if (columnas_ == 0) return;
     const CeldaDeTerminal* q = &deseada[static_cast<std::size_t>(r * columnas_)];
     CeldaDeTerminal* v = &vista(r, 0);
     const int n = columnas_;

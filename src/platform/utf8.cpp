@@ -2,6 +2,11 @@
 
 namespace plat {
 
+bool es_de_control(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 std::u32string decodificar(std::string_view s) {
     std::u32string out;
     out.reserve(s.size());

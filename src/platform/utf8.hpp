@@ -13,6 +13,14 @@ namespace plat {
 std::u32string decodificar(std::string_view s);
 std::string codificar(std::u32string_view s);
 void codificar(char32_t c, std::string& out);
+// A character that is not text but drives a terminal or what reads the
+// text: the C0 and C1 controls and DEL, the marks that turn the direction
+// of what follows, and the separators that break a line where no line
+// break is.  The line break and the tab are among them: the writers that
+// keep them handle them first.
+bool es_de_control(char32_t c);
+// What is shown, or written to a file, where such a character stood.
+inline constexpr char32_t MARCA_DE_CONTROL = U'\uFFFD';
 // Number of characters (code points) in a UTF-8 text.
 std::size_t longitud(std::string_view s);
 // The text broken into lines of at most `ancho` characters, at blanks

@@ -25,8 +25,9 @@ EM_JS(int, pagina_tomar, (char* buf, int cap), {
     return 1;
 });
 EM_JS(void, pagina_terminada, (), { Module.pagina.terminada(); });
-EM_JS(void, pagina_panel, (const char* nombre, const char* titulo, const char* texto), {
-    window.talvino.panel(UTF8ToString(nombre), {titulo: UTF8ToString(titulo), texto: UTF8ToString(texto)});
+EM_JS(void, pagina_panel, (const char* nombre, const char* titulo, const char* texto, int col, int fila), {
+    window.talvino.panel(UTF8ToString(nombre),
+                         {titulo: UTF8ToString(titulo), texto: UTF8ToString(texto), foco: {col: col, fila: fila}});
 });
 
 namespace plat {
@@ -57,8 +58,9 @@ public:
 
     Keyboard& keyboard() override { return teclado_; }
     bool muestra_paneles() const override { return true; }
-    void panel(std::string_view nombre, std::string_view titulo, std::string_view texto) override {
-        pagina_panel(std::string(nombre).c_str(), std::string(titulo).c_str(), std::string(texto).c_str());
+    void panel(std::string_view nombre, std::string_view titulo, std::string_view texto, Foco foco) override {
+        pagina_panel(std::string(nombre).c_str(), std::string(titulo).c_str(), std::string(texto).c_str(), foco.col,
+                     foco.fila);
     }
     void presentar() override {
         if (!activo_) return;

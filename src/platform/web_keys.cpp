@@ -16,7 +16,9 @@ struct Nombrada {
     bool extendida;
 };
 
-constexpr std::array<Nombrada, 24> NOMBRADAS = {{
+// Alt-M is named as the page names it, "Alt+" and the letter; every other
+// name is the browser's own.
+constexpr std::array<Nombrada, 26> NOMBRADAS = {{
     {"ArrowUp", tecla::ARRIBA, true},      {"ArrowDown", tecla::ABAJO, true},
     {"ArrowLeft", tecla::IZQUIERDA, true}, {"ArrowRight", tecla::DERECHA, true},
     {"Home", tecla::INICIO, true},         {"End", tecla::FIN, true},
@@ -27,6 +29,7 @@ constexpr std::array<Nombrada, 24> NOMBRADAS = {{
     {"F5", tecla::F1 + 4, true},           {"F6", tecla::F1 + 5, true},
     {"F7", tecla::F1 + 6, true},           {"F8", tecla::F1 + 7, true},
     {"F9", tecla::F1 + 8, true},           {"F10", tecla::F10, true},
+    {"F12", tecla::F12, true},             {"Alt+m", tecla::ALT_M, true},
     {"Enter", tecla::RETURN, false},       {"Escape", tecla::ESCAPE, false},
     {"Backspace", tecla::BACKSPACE, false}, {"Tab", '\t', false},
 }};

@@ -1,9 +1,10 @@
 #pragma once
 // The keys of the web page as the PC keyboard gives them.  The page hands
 // over two kinds of input: a named key pressed (the browser's name for it:
-// "ArrowUp", "F5", "Enter", or a letter with Ctrl held) and text typed or
-// pasted, already put together by the browser (a dead key and its vowel
-// arrive as one accented letter).
+// "ArrowUp", "F5", "Enter", or a letter with Ctrl held; Alt-M as "Alt+m")
+// and text typed or pasted, already put together by the browser (a dead
+// key and its vowel arrive as one accented letter).  Any other key is the
+// page's to drop, as the terminal drops the keys the game does not know.
 
 #include <string_view>
 #include <vector>

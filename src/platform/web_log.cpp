@@ -91,6 +91,7 @@ void RegistroDeTexto::escrito(int, int row, char32_t) {
 
 void RegistroDeTexto::movido(int, int row) {
     if (row == fila_) return;
+    soltar_parrafo();
     dejar_fila(fila_);
     fila_ = row;
     ++generacion_;
@@ -116,7 +117,20 @@ void RegistroDeTexto::salto_de_linea() {
     const int terminada = subio ? FILAS - 1 : fila_;
     const auto f = static_cast<std::size_t>(terminada);
     const std::string t = texto_de(c_, terminada);
-    if (hay_provisional_) {
+    if (partida_ || !parrafo_.empty()) {
+        // A wrapped line: its rows are told together once it ends (where the
+        // game waited on one of them, the provisional line gives way).
+        const bool sigue = partida_;
+        partida_ = false;
+        if (hay_provisional_) cerrar_provisional({});
+        if (!t.empty()) {
+            if (!parrafo_.empty() && junta_con_blanco_) parrafo_ += ' ';
+            parrafo_ += t;
+            contada_[f] = t;
+        }
+        junta_con_blanco_ = blanco_partida_;
+        if (!sigue) soltar_parrafo();
+    } else if (hay_provisional_) {
         // The provisional line is always on the cursor's row.
         cerrar_provisional(t);
     } else if (subio || t.empty() || t != contada_[f]) {
@@ -130,7 +144,21 @@ void RegistroDeTexto::salto_de_linea() {
     ++generacion_;
 }
 
+void RegistroDeTexto::linea_partida(bool blanco) {
+    partida_ = true;
+    blanco_partida_ = blanco;
+}
+
+void RegistroDeTexto::soltar_parrafo() {
+    partida_ = false;
+    if (parrafo_.empty()) return;
+    std::string p = std::move(parrafo_);
+    parrafo_.clear();
+    linea(p);
+}
+
 void RegistroDeTexto::borrado() {
+    soltar_parrafo();
     for (int r = 1; r <= FILAS; ++r) contar_suelta(r);
     if (hay_provisional_) cerrar_provisional(provisional_);
     sucia_.fill(false);
@@ -141,6 +169,8 @@ void RegistroDeTexto::borrado() {
 }
 
 void RegistroDeTexto::al_esperar(bool bloqueante) {
+    // What is on the screen so far is told before the line waited on.
+    soltar_parrafo();
     if (bloqueante)
         for (int r = 1; r <= FILAS; ++r) contar_suelta(r);
     if (hay_provisional_ || (provisional_dado_ && generacion_provisional_ == generacion_)) return;
@@ -156,6 +186,7 @@ void RegistroDeTexto::al_esperar(bool bloqueante) {
 }
 
 void RegistroDeTexto::al_terminar() {
+    soltar_parrafo();
     for (int r = 1; r <= FILAS; ++r) contar_suelta(r);
     const std::string t = texto_de(c_, c_.wherey());
     if (hay_provisional_)

@@ -4,7 +4,9 @@
 // (and for anyone scrolling back).  It reads the console as it changes:
 //
 // - a row is told when the text ends it with a line feed, as it then stands
-//   on the screen (so what the line editor rubbed out is not there);
+//   on the screen (so what the line editor rubbed out is not there); the
+//   rows of a line of text the writer wrapped are told together, as one
+//   line, when the line ends (or when the game waits, at a page pause);
 // - where the game waits for a key, the row the cursor waits on is told as
 //   provisional (the prompt, a question, the page pause): once for each line,
 //   and the line's final text replaces it when the row is ended;
@@ -40,6 +42,7 @@ public:
     void salto_de_linea() override;
     void movido(int col, int row) override;
     void borrado() override;
+    void linea_partida(bool blanco) override;
 
     // The game waits: for a key that nothing but a key ends (`bloqueante`),
     // or for a key or a time (the prompt, the animations).
@@ -58,6 +61,7 @@ private:
     void dejar_fila(int fila);
     void cerrar_provisional(const std::string& texto);
     void contar_suelta(int fila);
+    void soltar_parrafo();
 
     const Console& c_;
     Salida salida_;
@@ -83,6 +87,12 @@ private:
     std::array<std::string, FILAS + 1> contada_{};
     bool ultimo_blanco_ = true;
     std::string barra_;
+    // A line of text wrapped over rows, as far as it has come: whether the
+    // next line feed wraps it too, and whether the rows join at a blank.
+    std::string parrafo_;
+    bool partida_ = false;
+    bool blanco_partida_ = false;
+    bool junta_con_blanco_ = false;
 };
 
 }  // namespace plat

@@ -73,7 +73,7 @@ void escribir_texto(std::string_view texto_utf8) {
         std::size_t largo = sin_blanco ? 80 : blanco;
         std::u32string_view trozo(t.data() + p, largo);
         escribir_trozo(con, trozo);
-        con.putch(U'\n');
+        con.partir_linea(!sin_blanco);
         script_escribir(plat::codificar(trozo) + "\n");
         con.textcolor(color::VERDE);
         con.clreol();
@@ -99,11 +99,13 @@ void mensaje_sistema(std::string_view texto) {
         while (fin - inicio > 80) {
             std::size_t corte = t.rfind(U' ', inicio + 79);
             if (corte == std::u32string::npos || corte < inicio) {
+                // The row is full: the line feed is the wrap itself.
                 escribir_trozo(con, std::u32string_view(t.data() + inicio, 80));
+                con.partir_linea(false);
                 inicio += 80;
             } else {
                 escribir_trozo(con, std::u32string_view(t.data() + inicio, corte - inicio));
-                con.putch(U'\n');
+                con.partir_linea(true);
                 inicio = corte + 1;
             }
         }

@@ -1,6 +1,10 @@
 #include "shell/default_replies.hpp"
 
+#include <optional>
+
+#include "characters/speech.hpp"
 #include "commands/actions.hpp"
+#include "commands/phrasing.hpp"
 #include "commands/resolve.hpp"
 #include "platform/utf8.hpp"
 #include "screen/text_output.hpp"
@@ -40,7 +44,7 @@ bool poner(std::string& texto, std::string& respuesta) {
         escribir_texto(formato("No creo que te sirva de algo poner %s %s ahí.", art_det(articulo[k]).c_str(),
                                std::string(nombr_objetos[k]).c_str()));
     } else {
-        escribir_texto(formato("¿Dónde dices que quieres poner%s?", pronombre(articulo[k]).c_str()));
+        escribir_texto(formato("¿Dónde dices que quieres poner%s?", pronombre_de_objeto(o).c_str()));
     }
     return true;
 }
@@ -55,9 +59,12 @@ bool quitar(std::string& texto, bool vacio, std::string& respuesta) {
     bool de = contiene(texto, "de");
     if (o == -1)
         respuesta = de ? "Eso no te servirá de nada." : "¿De dónde quieres quitar eso?";
-    else if (codigo(o) > EN_LOCALIDAD)
-        respuesta = de ? "Lo quitas de ahí, pero al no descubrir nada lo vuelves a dejar donde estaba."
+    else if (codigo(o) > EN_LOCALIDAD) {
+        const std::string lo = pronombre_de_objeto(o);
+        respuesta = de ? formato("%s quitas de ahí, pero al no descubrir nada %s vuelves a dejar donde estaba.",
+                                 capitalizar(lo).c_str(), lo.c_str())
                        : "Apartas eso de tu camino.";
+    }
     else
         respuesta = "¡No puedes quitar objetos que tengas en el inventario!";
     return false;
@@ -92,9 +99,15 @@ bool respuesta_por_defecto(int accion, std::string& texto, bool vacio, std::stri
         case ac::REGISTRA:
             if (vacio)
                 r = "¿Qué es lo que quieres registrar?";
+            else if (numero_aleatorio(2) == 1)
+                r = "No logras encontrar nada especial.";
+            else if (int o = objeto_a_mano(texto); o >= 0)
+                r = formato("%s registras concienzudamente, pero nada encuentras.",
+                            capitalizar(pronombre_de_objeto(o)).c_str());
             else
-                r = numero_aleatorio(2) == 1 ? "No logras encontrar nada especial."
-                                             : "Lo registras concienzudamente, pero nada encuentras.";
+                // Scenery words come without their article: a pronoun that
+                // agrees with any of them.
+                r = "Lo registras todo concienzudamente, pero nada encuentras.";
             break;
         case ac::ESCUCHA:
             r = numero_aleatorio(18) == 1 ? "Sólo escuchas el sonido de tus tripas." : "No percibes ningún sonido extraño.";
@@ -130,7 +143,16 @@ bool respuesta_por_defecto(int accion, std::string& texto, bool vacio, std::stri
         case ac::COMPRA: r = "Aquí no puedes comprar nada."; break;
         case ac::LISTA: r = "Aquí no venden nada."; break;
         case ac::ROMPE: r = numero_aleatorio(2) == 1 ? "No seas bruto." : "No seas bestia."; break;
-        case ac::DECI: r = "Encierra entre comillas (\"\") lo que quieras decir."; break;
+        case ac::DECI:
+            // Words said to someone without quotes, that no place took up,
+            // are said all the same: the message is all but whom it is for.
+            if (texto.find('"') == std::string::npos)
+                if (std::optional<std::string> dicho = dicho_a_alguien(texto)) {
+                    dice(*dicho);
+                    return true;
+                }
+            r = "Encierra entre comillas (\"\") lo que quieras decir.";
+            break;
         case ac::PREGUNTA: r = "¿Qué es lo que quieres preguntar?"; break;
         case ac::MATA: segun(vacio, r, "¿A quién quieres atacar?", "No puedes atacar a eso."); break;
         case ac::MUESTRA: r = "Sintaxis: mostrar objeto a nombre_PNJ"; break;

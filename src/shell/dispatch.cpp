@@ -1,9 +1,12 @@
 #include "shell/dispatch.hpp"
 
+#include <vector>
+
 #include "characters/combat.hpp"
 #include "characters/moviles.hpp"
 #include "characters/speech.hpp"
 #include "commands/actions.hpp"
+#include "commands/analysis.hpp"
 #include "commands/resolve.hpp"
 #include "locations/trata.hpp"
 #include "screen/text_output.hpp"
@@ -14,6 +17,7 @@
 #include "world/movement.hpp"
 #include "world/moviles_table.hpp"
 #include "world/objects.hpp"
+#include "world/objects_table.hpp"
 #include "world/random.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
@@ -128,6 +132,28 @@ void despachar(int accion, std::string& texto) {
     if (g.modo_notificativo && g.puntos_conseguidos != 0) {
         mostrar_incremento_de_puntos(g.puntos_conseguidos);
         g.puntos_conseguidos = 0;
+    }
+}
+
+void despachar_a_todo(int accion) {
+    const bool coger = accion == ac::COGE;
+    const auto a_la_vista = [coger](int o) { return codigo(o) == (coger ? EN_LOCALIDAD + localidad() : EN_MOCHILA); };
+    std::vector<int> cuales;
+    for (int o = 0; o < NUM_OBJETOS; ++o)
+        if (a_la_vista(o)) cuales.push_back(o);
+    if (cuales.empty()) {
+        escribir_texto(coger ? "Aquí no hay nada que puedas coger." : "No llevas nada que puedas dejar.");
+        return;
+    }
+    const u8 combate = g.combate;
+    for (int o : cuales) {
+        // Something one of them set off (another place, a fight) ends it;
+        // one that is gone meanwhile is passed over.
+        if (localidad() != localidad_anterior() || g.combate != combate) break;
+        if (!a_la_vista(o)) continue;
+        std::string texto;
+        const std::string orden = (coger ? "coge " : "deja ") + texto_de_orden(nombr_objetos[static_cast<std::size_t>(o)]);
+        despachar(analizar(orden, texto), texto);
     }
 }
 

@@ -80,15 +80,23 @@ void turno() {
     comprobar_exceso_de_peso();
     if (!interruptores.no_status_line) dibujar_barra_de_estado();
     // Beside the game in a browser, the map of where the hero has been.
-    if (plat::frontend().muestra_paneles()) plat::frontend().panel("mapa", "Mapa", mapa::mapa_en_texto());
+    if (plat::frontend().muestra_paneles()) {
+        const mapa::Lienzo l = mapa::dibujar(mapa::plano_del_juego());
+        plat::frontend().panel("mapa", "Mapa", mapa::en_texto(l), {l.col_actual, l.fila_actual});
+    }
 
     // The game is whole here: a hang-up from now until the next command
     // keeps it as it stands.
     marcar_punto_de_rescate();
     std::string texto;
     int accion = parser(texto, latido_del_mundo(), vista_del_mapa());
+    orden_recibida();
     localidad_anterior() = localidad();
 
+    if ((accion == ac::COGE || accion == ac::DEJA) && texto == "todo") {
+        despachar_a_todo(accion);
+        return;
+    }
     if (accion == ac::IR) {
         if (texto == "norte" || texto == "n") accion = ac::NORTE;
         else if (texto == "sur" || texto == "s") accion = ac::SUR;
@@ -102,7 +110,10 @@ void turno() {
         escribir_texto("No te entiendo...");
         return;
     }
-    if (g.combate != 0 && (ac::es_brujula(accion) || accion == ac::SALI || accion == ac::SUBI || accion == ac::BAJA)) {
+    // A fight never spans two places: going in is refused like any other way
+    // out of it.
+    if (g.combate != 0 && (ac::es_brujula(accion) || accion == ac::ENTRA || accion == ac::SALI ||
+                           accion == ac::SUBI || accion == ac::BAJA)) {
         escribir_texto("IMPOSIBLE. Ahora estás peleando.");
         return;
     }
@@ -116,6 +127,9 @@ void turno() {
 
 void jugar(const Opciones& o) {
     olvidar_punto_de_rescate();
+    // What a save cut off by a kill left half written.
+    borrar_temporales_abandonados();
+    olvidar_ordenes_pendientes();
     borra_pantalla();
     if (ansi_sys()) {
         escribir_texto(
@@ -147,13 +161,16 @@ void jugar(const Opciones& o) {
         carga(texto_de_orden(o.partida));
     else
         mostrar_inicio();
-    if (hay_rescate() && texto_de_orden(o.partida) != NOMBRE_RESCATE) mensaje_sistema(aviso_de_rescate());
+    // A rescue just loaded is not announced (nor the others beside it).
+    if (o.partida.empty() || !fichero_de_rescate(texto_de_orden(o.partida)))
+        if (const std::string aviso = aviso_de_rescate(); !aviso.empty()) mensaje_sistema(aviso);
     for (;;) turno();
 }
 
 Opciones preparar_nueva_partida(const plat::NuevaPartida& n) {
     reiniciar_estado();
     reiniciar_historia();
+    olvidar_ordenes_pendientes();
     return leer_opciones(n.argumentos);
 }
 

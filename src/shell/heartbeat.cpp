@@ -6,6 +6,7 @@
 #include "characters/combat.hpp"
 #include "characters/moviles.hpp"
 #include "platform/frontend.hpp"
+#include "platform/keyboard.hpp"
 #include "platform/recording.hpp"
 #include "screen/display.hpp"
 #include "shell/game.hpp"
@@ -48,6 +49,10 @@ bool algo_pendiente() {
 
 void atender(LineaEnEspera& linea) {
     auto& kb = plat::teclado();
+    // The world's turn is no longer the prompt: a page pause in a round,
+    // the death that ends the fight and the end menu after it are waits
+    // like any other, which Ctrl-C leaves.
+    plat::CtrlCComoTecla ctrl_c(kb, false);
     int retenidos = 0;
     if (kb.reproduce_el_tiempo()) {
         // A replay: the world turns only where the recorded session's did.

@@ -31,7 +31,7 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     tlv::Opciones o = tlv::leer_opciones(args);
-    tlv::fijar_argumentos_de_inicio(args);
+    tlv::fijar_opciones_de_inicio(tlv::opciones_para_otra_partida(o));
     if (!o.error.empty()) {
         std::fprintf(stderr, "talvino: %s\nPrueba 'talvino --help' para más información.\n", o.error.c_str());
         return plat::SALIDA_USO;
@@ -70,12 +70,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "talvino: la grabación %s no sirve: %s\n", o.reproducir.c_str(), error.c_str());
             return plat::SALIDA_USO;
         }
-        // The recorded game's own switches and saved game, in plain mode.
-        std::vector<std::string> a = grabacion->cabecera.interruptores;
-        if (!grabacion->cabecera.partida.empty()) a.push_back(grabacion->cabecera.partida);
         const std::string fichero = o.reproducir;
-        o = tlv::leer_opciones(a);
-        o.plano = true;
+        o = tlv::opciones_de_la_grabacion(grabacion->cabecera.interruptores, grabacion->cabecera.partida);
         o.reproducir = fichero;
         reloj_grabado.emplace(grabacion->cabecera.inicio_ms, grabacion->cabecera.desfase_s);
         reproduccion = std::make_unique<plat::Reproduccion>(std::move(*grabacion), *reloj_grabado, fichero);
@@ -123,7 +119,7 @@ int main(int argc, char** argv) {
     // given back: a closed terminal may not let the program run for long.
     // (A replay is not the player's game: it keeps nothing.)
     const bool rescatable = plat::es_corte(estado) && tlv::hay_punto_de_rescate() && !reproduccion;
-    const bool rescatada = rescatable && tlv::guardar_rescate();
+    if (rescatable) tlv::guardar_rescate();
     // A transcript still open (the input ended, Ctrl-C, a signal) is closed
     // as it stands: only a confirmed FIN writes its closing line.
     tlv::cerrar_script();
@@ -135,10 +131,17 @@ int main(int argc, char** argv) {
         std::fputs("\nMapa de los lugares visitados:\n\n", stdout);
         std::fputs(tlv::mapa::mapa_en_texto().c_str(), stdout);
     }
-    if (rescatada)
+    // Also the game kept when a cheat's saved game ended the program.
+    if (const auto rescate = tlv::rescate_guardado())
         std::fprintf(stderr, "talvino: la partida quedó guardada en %s; para seguirla, teclea CARGAR RESCATE.\n",
-                     tlv::FICHERO_RESCATE);
+                     rescate->c_str());
     else if (rescatable)
-        std::fprintf(stderr, "talvino: no se pudo guardar la partida en %s.\n", tlv::FICHERO_RESCATE);
+        std::fprintf(stderr, "talvino: no se pudo guardar la partida, ni en el directorio actual ni en %s.\n",
+                     plat::carpeta_de_estado().value_or("la carpeta del usuario").c_str());
+    // A transcript or a recording that lost text: said on the screen when
+    // it happened, and here again for whoever runs the game from a script.
+    for (const std::string& que : plat::escrituras_fallidas()) std::fprintf(stderr, "talvino: %s.\n", que.c_str());
+    if (!plat::escrituras_fallidas().empty() && (estado == plat::SALIDA_NORMAL || estado == plat::SALIDA_MENU_FINAL))
+        estado = plat::SALIDA_ESCRITURA;
     return estado;
 }

@@ -13,7 +13,9 @@
 #include "screen/fixed_screens.hpp"
 #include "screen/text_output.hpp"
 #include "screen/transcript.hpp"
+#include "words/words.hpp"
 #include "world/random.hpp"
+#include "world/rescue.hpp"
 #include "world/saves.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
@@ -53,21 +55,28 @@ void orden_color(const std::string& texto) {
     }
 }
 
-// The command text has been lower-cased for the game's own words, but the
-// shell tells $HOME from $home and Notas from notas.  The text always ends
-// the line just typed, so when that line's last characters are the text in
-// other capitals, those are the characters the player meant.
+// The command text has been lower-cased, its accents made plain and a
+// leading article dropped for the game's own words, but the shell tells
+// $HOME from $home, canción from cancion and "la" from nothing.  When the
+// last line typed gives this command text, SISTEMA hands the shell the rest
+// of that line, after the verb and its blanks, exactly as it was typed.
 std::string como_se_tecleo(const std::string& texto) {
-    std::string linea = historia().front();
+    const std::u32string tecleada = plat::decodificar(linea_tal_cual());
+    std::u32string guardada;
+    for (char32_t c : tecleada) guardada.push_back(caracter_guardado(c));
+    std::string linea = plat::codificar(guardada);
     if (!linea.empty() && linea.back() == ' ') linea.pop_back();
-    if (texto.empty() || linea.size() < texto.size()) return texto;
-    std::string cola = linea.substr(linea.size() - texto.size());
-    for (std::size_t i = 0; i < cola.size(); ++i) {
-        char c = cola[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != texto[i]) return texto;
-    }
-    return cola;
+    std::string verbo, resto;
+    dividir(linea, verbo, resto);
+    eliminar_articulos(resto);
+    if (resto != texto) return texto;
+    // The same split on the line as typed (a tab stands for a blank).
+    const auto blanco = [](char32_t c) { return c == U' ' || c == U'\t'; };
+    std::size_t i = 0;
+    while (i < tecleada.size() && blanco(tecleada[i])) ++i;
+    while (i < tecleada.size() && !blanco(tecleada[i])) ++i;
+    while (i < tecleada.size() && blanco(tecleada[i])) ++i;
+    return plat::codificar(tecleada.substr(i));
 }
 
 void orden_sistema(const std::string& texto) {
@@ -83,6 +92,7 @@ void orden_fin() {
     if (si_no()) {
         mostrar_final();
         cierra_script_si_activo();
+        partida_terminada();
         plat::salir(plat::SALIDA_NORMAL);
     }
     static constexpr std::string_view alivio[6] = {
@@ -113,15 +123,15 @@ bool orden_meta(int accion, std::string& texto) {
         case ac::PISTA: pistas::dar_pista(); return true;
         case ac::AGRESIVA:
             escribir_texto("Táctica agresiva.");
-            j[J::tactica] = 80;
+            j[J::tactica] = TACTICA_AGRESIVA;
             return true;
         case ac::NORMAL:
             escribir_texto("Táctica normal.");
-            j[J::tactica] = 50;
+            j[J::tactica] = TACTICA_NORMAL;
             return true;
         case ac::DEFENSIVA:
             escribir_texto("Táctica defensiva.");
-            j[J::tactica] = 20;
+            j[J::tactica] = TACTICA_DEFENSIVA;
             return true;
         case ac::ESPERA: return true;
         case ac::AYUDA: mostrar_ayuda(); return true;

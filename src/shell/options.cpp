@@ -96,6 +96,24 @@ Opciones leer_opciones(const std::vector<std::string>& args) {
     return o;
 }
 
+std::vector<std::string> opciones_para_otra_partida(const Opciones& o) {
+    std::vector<std::string> a;
+    if (o.plano) a.push_back("--plain");
+    if (o.semilla) a.push_back("--seed=" + std::to_string(*o.semilla));
+    if (o.reloj_virtual) a.push_back("--virtual-clock");
+    if (o.mapa) a.push_back("--map");
+    return a;
+}
+
+Opciones opciones_de_la_grabacion(const std::vector<std::string>& interruptores, const std::string& partida) {
+    // The switches are "/" and a letter (the reader of recordings checks
+    // them); the name goes in whole, never read as an option.
+    Opciones o = leer_opciones(interruptores);
+    o.partida = partida;
+    o.plano = true;
+    return o;
+}
+
 std::string texto_de_uso() {
     return "Uso: talvino [/F] [/M] [/P] [/S] [opciones] [partida]\n"
            "\n"
@@ -119,16 +137,30 @@ std::string texto_de_uso() {
            "  --help            muestra esta ayuda\n"
            "  --version         muestra la versión\n"
            "\n"
+           "Órdenes: las del juego (AYUDA) y otras formas de decirlas: toma, suelta,\n"
+           "observa, lee, empuña, ponerse, quitarse, mastica, tómate, golpea, rebusca,\n"
+           "ofrece, aguarda, z, l, inv; 've al norte', 'camina hacia el sur', 'adentro',\n"
+           "'vete fuera'; 'hola', 'habla con Brannok', 'di hola a Srinik', 'pregunta a\n"
+           "Srinik acerca de la espada'; 'qué llevo', 'qué salidas hay', 'guarda la\n"
+           "partida nombre'; 'coge todo', 'deja todo'; y varias en una línea, cada una\n"
+           "un turno: 'coge la llave y abre la puerta', 'norte, norte, este'.\n"
+           "\n"
            "Estado de salida:\n"
            "  0                 tras FIN, o al acabarse la entrada\n"
            "  1                 al salir desde el menú del final de la partida\n"
            "  2                 la línea de órdenes, o la grabación de --replay, no sirve\n"
            "  3                 el terminal no sirve para mostrar el juego\n"
+           "  4                 como 0 o 1, pero una transcripción o la grabación no se\n"
+           "                    pudo escribir entera (el juego lo dijo en el momento)\n"
            "  130               Ctrl-C o SIGINT (en el indicador TLV:> del terminal se\n"
            "                    pregunta antes si quieres acabar)\n"
            "  128 + N           tras la señal N: 143 con SIGTERM, 129 con SIGHUP (o el\n"
-           "                    terminal perdido); la partida queda en rescate.SAV\n"
-           "  255               tras un error fatal\n";
+           "                    terminal perdido, o la salida del modo plano cortada);\n"
+           "                    la partida queda en rescate-N.SAV\n"
+           "  255               tras un error fatal (una situación que no es válida deja\n"
+           "                    antes la partida en curso en rescate-N.SAV)\n"
+           "\n"
+           "CARGAR RESCATE sigue la última partida rescatada.\n";
 }
 
 std::string texto_de_version() { return "talvino " + version_con_fecha() + "\n"; }

@@ -28,6 +28,13 @@ struct Opciones {
 };
 
 Opciones leer_opciones(const std::vector<std::string>& args);
+// The options of this port a new game from the end menu repeats, however
+// they were typed: --plain, --seed=N, --virtual-clock and --map.  (The
+// switches go from the game's own state, a recording is not repeated.)
+std::vector<std::string> opciones_para_otra_partida(const Opciones& o);
+// The options of a replay: the recording's own switches, and its saved
+// game as a name only (whatever it looks like), in plain mode.
+Opciones opciones_de_la_grabacion(const std::vector<std::string>& interruptores, const std::string& partida);
 std::string texto_de_uso();
 // What --version prints: the version the game's own VERSION screen shows.
 std::string texto_de_version();

@@ -97,8 +97,9 @@ void avisos_del_anillo() {
     const int loc = localidad();
     if (loc == 9 && localidad_anterior() == 8 && codigo(ob::SEMILLA) == FUERA_DE_JUEGO)
         escribir_texto("Tu anillo está templado.");
+    // Sator waits on the roads south only until the hero has taken Dina home.
     else if ((loc == 23 || loc == 58) && codigo(ob::ESPADA_MUERTE) != FUERA_DE_JUEGO &&
-             flag(fl::DINA) != fl::DINA_CAUTIVA)
+             (flag(fl::DINA) == fl::DINA_LIBRE || flag(fl::DINA) == fl::DINA_NO_A_CASA))
         escribir_texto("\nTu anillo está casi ardiendo, y cuanto más te acercas al sur, más te abrasa el dedo.");
     else if (loc == 35)
         escribir_texto("\nTu anillo te avisa de un peligro próximo.");

@@ -71,6 +71,14 @@ bool cuerpo_aqui(int i) {
     return m.loc == 0 && m.pmov == localidad();
 }
 
+// "puesto", "puesta", "puestos" or "puestas", agreeing with the pronoun.
+std::string puesto(const std::string& pro) {
+    if (pro == "la") return "puesta";
+    if (pro == "los") return "puestos";
+    if (pro == "las") return "puestas";
+    return "puesto";
+}
+
 int coger(int k, const std::string& det, const std::string& pro) {
     u8 c = codigo(k);
     if (c == aqui()) {
@@ -105,7 +113,8 @@ int dejar(int k, const std::string& det, const std::string& pro) {
         return 1;
     }
     if (c == VESTIDO) {
-        decir("Imposible. Como lo llevas puesto, primero tendrás que quitártelo.");
+        decir(formato("Imposible. Como %s llevas %s, primero tendrás que quitárte%s.", pro.c_str(),
+                      puesto(pro).c_str(), pro.c_str()));
         return 1;
     }
     if (c == aqui()) {
@@ -202,7 +211,8 @@ int vestir(int k, const std::string& det) {
         return 1;
     }
     if (c == EN_MOCHILA) {
-        decir(formato("%s %s no te lo puedes poner.", capitalizar(det).c_str(), nombre(k).c_str()));
+        decir(formato("%s %s no te %s puedes poner.", capitalizar(det).c_str(), nombre(k).c_str(),
+                      pronombre_de_objeto(k).c_str()));
         return 1;
     }
     if (c == VESTIDO) {
@@ -210,7 +220,7 @@ int vestir(int k, const std::string& det) {
         return 1;
     }
     if (c == ARMA_ACTIVA) {
-        decir("Ya la estás blandiendo.");
+        decir(formato("Ya %s estás blandiendo.", pronombre_de_objeto(k).c_str()));
         return 1;
     }
     return 0;
@@ -231,7 +241,8 @@ int desvestir(int k, const std::string& det) {
         return 1;
     }
     if (c == EN_MOCHILA) {
-        decir("No lo tienes puesto.");
+        const std::string pro = pronombre_de_objeto(k);
+        decir(formato("No %s tienes %s.", pro.c_str(), puesto(pro).c_str()));
         return 1;
     }
     return 0;
@@ -383,7 +394,7 @@ int objeto(int accion, std::string& texto) {
 
     if (k != NINGUNO) {
         const std::string det = art_det(articulo[static_cast<std::size_t>(k)]);
-        const std::string pro = pronombre(articulo[static_cast<std::size_t>(k)]);
+        const std::string pro = pronombre_de_objeto(k);
         if (k == ESPADA_MUERTE && contiene(texto, "ze") && !contiene(texto, "zelmarion"))
             decir("(Suponiendo que efectivamente te refieres a la Zelmarion, que no Zenmarion, ni Zelmarrion, ni "
                   "similares)\n");

@@ -5,9 +5,45 @@
 namespace tlv {
 
 namespace {
-char minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 bool empieza(std::string_view t, std::string_view p) { return t.substr(0, p.size()) == p; }
 }  // namespace
+
+void a_minusculas(std::string_view texto, std::string& fuera) {
+    for (std::size_t k = 0; k < texto.size(); ++k) {
+        const unsigned char c = static_cast<unsigned char>(texto[k]);
+        if (c >= 'A' && c <= 'Z') {
+            fuera.push_back(static_cast<char>(c - 'A' + 'a'));
+            continue;
+        }
+        // The capitals of Spanish in UTF-8 (0xC3 and a second byte): the
+        // accented vowels lose their accent, as the small ones do when they
+        // are typed, and the others take their small form.
+        if (c == 0xC3 && k + 1 < texto.size()) {
+            const unsigned char d = static_cast<unsigned char>(texto[k + 1]);
+            char llana = 0;
+            switch (d) {
+            case 0x81: llana = 'a'; break;  // Á
+            case 0x89: llana = 'e'; break;  // É
+            case 0x8D: llana = 'i'; break;  // Í
+            case 0x93: case 0x96: llana = 'o'; break;  // Ó Ö
+            case 0x9A: llana = 'u'; break;  // Ú
+            default: break;
+            }
+            if (llana != 0) {
+                fuera.push_back(llana);
+                ++k;
+                continue;
+            }
+            if (d == 0x91 || d == 0x9C) {  // Ñ Ü
+                fuera.push_back(static_cast<char>(c));
+                fuera.push_back(static_cast<char>(d + 0x20));
+                ++k;
+                continue;
+            }
+        }
+        fuera.push_back(static_cast<char>(c));
+    }
+}
 
 void dividir(std::string_view linea, std::string& verbo, std::string& resto) {
     std::size_t i = 0;
@@ -15,12 +51,12 @@ void dividir(std::string_view linea, std::string& verbo, std::string& resto) {
     std::size_t j = i;
     while (j < linea.size() && linea[j] != ' ') ++j;
     verbo.clear();
-    for (std::size_t k = i; k < j; ++k) verbo.push_back(minuscula(linea[k]));
+    a_minusculas(linea.substr(i, j - i), verbo);
     if (verbo.size() > 2 && verbo.back() == 'r') verbo.pop_back();
     resto.clear();
     if (j < linea.size()) {
         while (j < linea.size() && linea[j] == ' ') ++j;
-        for (std::size_t k = j; k < linea.size(); ++k) resto.push_back(minuscula(linea[k]));
+        a_minusculas(linea.substr(j), resto);
     }
 }
 
@@ -47,6 +83,19 @@ std::string pronombre(std::string_view a) {
     if (a == "unos" || a == "los") return "los";
     if (a == "unas" || a == "las") return "las";
     return "los";
+}
+
+std::string pronombre(std::string_view a, std::string_view nombre) {
+    // Feminine nouns whose stressed first "a" makes them take "un" and "el".
+    static constexpr std::string_view a_tonica[] = {
+        "hacha", "agua", "arma", "alma", "ala", "ave", "águila", "hambre", "hada", "área", "aula", "ancla", "arpa",
+    };
+    if (a == "un" || a == "el") {
+        const std::string_view palabra = nombre.substr(0, nombre.find(' '));
+        for (std::string_view f : a_tonica)
+            if (palabra == f) return "la";
+    }
+    return pronombre(a);
 }
 
 std::string art_det(std::string_view a) {

@@ -3,8 +3,9 @@
 // splitting a command, cutting attached pronouns and leading articles,
 // plurals and articles for built sentences, substring search (`contiene`,
 // the one every rule uses) and cleaning of file names.  They stand on
-// nothing but the UTF-8 helpers, so that everything above may use them.  They work on UTF-8 text
-// byte by byte; only unaccented lower-case letters take part in the rules.
+// nothing but the UTF-8 helpers, so that everything above may use them.
+// They work on UTF-8 text byte by byte; only unaccented lower-case letters
+// (and ñ) take part in the rules.
 
 #include <cstdint>
 #include <string>
@@ -20,8 +21,14 @@ inline constexpr std::size_t LARGO_LINEA = 73;
 char32_t caracter_guardado(char32_t tecleado);
 
 
-// First word of the line (lower-cased A-Z, a final "r" dropped from words
-// of more than two letters) and the rest after the blanks that follow it.
+// Appends the text in small letters: A-Z lowered, and the capitals Á É Í
+// Ó Ú Ö made the plain vowels the rules compare with (as the small ones
+// are when typed), Ñ and Ü made ñ and ü.  Nothing else changes.
+void a_minusculas(std::string_view texto, std::string& fuera);
+
+// First word of the line (in small letters, as a_minusculas leaves it, a
+// final "r" dropped from words of more than two letters) and the rest,
+// lowered the same way, after the blanks that follow it.
 void dividir(std::string_view linea, std::string& verbo, std::string& resto);
 
 // 1-based position of the first occurrence of the pattern, 0 if none; an
@@ -43,6 +50,10 @@ void plural(std::string& palabra);
 // The object pronoun, the definite article and "a" + article that agree
 // with a stored article.
 std::string pronombre(std::string_view articulo);
+// The pronoun of a name with its stored article: the same, but for the
+// feminine nouns that begin with a stressed "a" and so take "un" and "el"
+// ("un hacha": la).
+std::string pronombre(std::string_view articulo, std::string_view nombre);
 std::string art_det(std::string_view articulo);
 std::string a_mas_art(std::string_view articulo);
 

@@ -3,9 +3,25 @@
 // the values they take.  The rules of places and characters read and set
 // them by these names only.
 
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+
 #include "world/state.hpp"
 
 namespace tlv {
+
+// A set of the values a byte takes in play, all of them below 64: what a
+// saved game may hold there (world/save_format.hpp refuses anything else).
+using Valores = std::uint64_t;
+constexpr Valores valores(std::initializer_list<u8> v) {
+    Valores m = 0;
+    for (u8 x : v) m |= Valores{1} << x;
+    return m;
+}
+constexpr Valores de_0_a(int n) { return (Valores{2} << n) - 1; }
+constexpr bool admite(Valores m, u8 v) { return v < 64 && ((m >> v) & 1) != 0; }
+inline constexpr Valores SI_NO = valores({0, 1});
 
 namespace fl {
 // Indices of `ctrl`, one byte for each encounter or puzzle.
@@ -45,6 +61,34 @@ inline constexpr u8 SAQUEADORES_NO_VISTOS = 0, SAQUEADORES_LUCHA = 1, SAQUEADORE
 inline constexpr u8 CAVERNA_CERRADA = 0, CAVERNA_ROCA_VISTA = 1, CAVERNA_ABIERTA = 9;
 inline constexpr u8 GUARDIAS_DORMIDOS = 0, GUARDIAS_MUERTOS = 6, GUARDIAS_REGISTRADOS = 7;
 inline constexpr u8 PALANCA_MOVIDA = 9;
+
+// What each flag can be.
+inline constexpr std::array<Valores, 20> valores_posibles = [] {
+    constexpr Valores PUERTA = valores({NO_HALLADA, ABIERTA, CERRADA});
+    std::array<Valores, 20> v{};
+    v[RATON] = SI_NO;
+    v[DINA] = de_0_a(DINA_EN_CASA);
+    v[PAJARO] = SI_NO;
+    v[LADRONES] = valores({LADRONES_NO_VISTOS, LADRONES_HUIDOS, LADRONES_MUERTOS, LADRONES_REGISTRADOS});
+    v[MONEDAS_HUELLAS] = de_0_a(2);
+    v[ALCALDE] = de_0_a(ALCALDE_RECHAZADO);
+    v[CONCHA] = SI_NO;
+    v[TRAMPILLA_ALMACEN] = PUERTA;
+    v[TRAGOS_LAGO] = de_0_a(2);
+    v[BARCA] = de_0_a(BARCA_HUNDIDA);
+    v[POZO] = de_0_a(POZO_CON_CUERDA);
+    v[PUERTA_SALA] = PUERTA | valores({PUERTA_SELLADA});
+    v[SAQUEADORES] = valores({SAQUEADORES_NO_VISTOS, SAQUEADORES_LUCHA, SAQUEADORES_MUERTOS,
+                              SAQUEADORES_REGISTRADOS, SAQUEADORES_ENTERRADOS});
+    v[ENTRADA_CAVERNA] = valores({CAVERNA_CERRADA, CAVERNA_ROCA_VISTA, CAVERNA_ABIERTA});
+    v[AVISO_CAVERNA] = SI_NO;
+    v[COMIDA] = SI_NO;
+    v[PUERTA_DORMITORIO] = PUERTA;
+    v[GUARDIAS] = valores({GUARDIAS_DORMIDOS, GUARDIAS_MUERTOS, GUARDIAS_REGISTRADOS});
+    v[TRAMPILLA_DORMITORIO] = PUERTA;
+    v[PALANCA] = valores({0, PALANCA_MOVIDA});
+    return v;
+}();
 }  // namespace fl
 
 namespace c2 {
@@ -80,9 +124,40 @@ inline constexpr u8 ARMERO_NADA = 0, ARMERO_ACUSADO = 1, ARMERO_PENSANDO = 2, AR
                     ARMERO_PROMETIDO = 4, ARMERO_OFRECE_5 = 5, ARMERO_ACEPTA_5 = 6, ARMERO_OFRECE_10 = 7,
                     ARMERO_ACEPTA_10 = 8;
 inline constexpr u8 ARMERO_OFRECE_MALLAS = 9, ARMERO_MALLAS_COGIDAS = 10;
-// Brannok's scar story; his invitation to a beer, answered.
+// Brannok's scar story; his invitation to a beer, drunk (and a "no" said
+// to him afterwards; a "no" before the drink leaves the invitation open).
 inline constexpr u8 CICATRIZ_OFRECIDA = 1, CICATRIZ_CONTADA = 3;
-inline constexpr u8 INVITACION_BEBIDA = 1, INVITACION_RECHAZADA = 2;
+inline constexpr u8 INVITACION_BEBIDA = 1, INVITACION_NO_TRAS_BEBER = 2;
+// The stones on the table when a game of them begins.
+inline constexpr u8 PIEDRAS_EN_LA_MESA = 16;
+
+// What each of the bytes 0 to 20 can be.
+inline constexpr std::array<Valores, 21> valores_posibles = [] {
+    std::array<Valores, 21> v{};
+    v[NOMBRE_BRANNOK] = SI_NO;
+    v[COMENTARIO_DINA] = SI_NO;
+    v[INVITACION] = SI_NO;
+    v[INVITO_YO] = SI_NO;
+    v[RESPUESTA_INVITACION] = valores({0, INVITACION_BEBIDA, INVITACION_NO_TRAS_BEBER});
+    v[DINA_RESPONDE] = SI_NO;
+    v[DINERO_SRINIK] = SI_NO;
+    v[CICATRIZ] = valores({0, CICATRIZ_OFRECIDA, CICATRIZ_CONTADA});
+    v[USTORTANOS] = valores({PARTIDA_NINGUNA, PARTIDA_PROPUESTA, PARTIDA_EN_MESA, PARTIDA_EN_JUEGO,
+                             PARTIDA_GANA_BRANNOK, PARTIDA_GANA_HEROE});
+    v[TURNO] = valores({0, TURNO_BRANNOK, TURNO_HEROE});
+    v[PIEDRAS] = de_0_a(PIEDRAS_EN_LA_MESA);
+    v[BUHO] = de_0_a(4);
+    v[VISITAS_HOLTZ] = de_0_a(10);
+    v[CERVEZA_BRANNOK] = SI_NO;
+    v[TRAGOS_CERVEZA] = de_0_a(3);
+    v[RECUERDO_BRANNOK] = de_0_a(3);
+    v[HISTORIA_ERMITANO] = de_0_a(7);
+    v[ARMERO] = de_0_a(ARMERO_MALLAS_COGIDAS);
+    v[OBJETO_SOLDADO] = de_0_a(NUM_OBJETOS);
+    v[DRAGON] = SI_NO;
+    v[REGALO_BRANNOK] = SI_NO;
+    return v;
+}();
 
 // Settings kept beside them.
 inline constexpr int VERSION = C2_VERSION, DILIGENTE = C2_DILIGENTE, NOTIFICATIVO = C2_NOTIFICATIVO,
@@ -92,7 +167,9 @@ inline constexpr int VERSION = C2_VERSION, DILIGENTE = C2_DILIGENTE, NOTIFICATIV
 // Marks kept in a field of a character who no longer needs it for himself.
 namespace marca {
 inline constexpr std::int32_t HABITACION_PAGADA = 100;  // the innkeeper's pmov: a room is paid for
-inline constexpr std::int32_t SEMILLA_VOLADA = 100;     // the second hooded being's pmov: the seed flew to 58
+// The second hooded being's pmov: the warrior tree killed both beings at
+// Jattan's north end, and took the seed with it (flown on to 58, or spent).
+inline constexpr std::int32_t RESCATE_POR_EL_ARBOL = 100;
 inline constexpr std::int32_t MENDIGO_REGISTRADO = 7;   // the beggar's pmov: his body has been searched
 // The first hooded being never wanders: his pmov remembers that the mayor
 // has already told the hero his story.

@@ -485,7 +485,7 @@ inline constexpr std::array<std::string_view, 76> descripcion = {
     "Estás en El Mulo Cojo, la posada de Jattan. Es una sala amplia y de "
     "techo bajo, con las vigas ennegrecidas por el humo, una larga barra "
     "de madera al fondo y varias mesas rodeadas de viejas sillas, tres o "
-    "cuatro por mesa. Todas las mesas están vacías, lo cual dice "
+    "cuatro por mesa. Ya casi nadie viene a sentarse a ellas, lo cual dice "
     "bastante de la decadencia que vive la ciudad. Huele a cerveza y a "
     "guiso.\n"
     "Una escalera de madera sube al piso de arriba, donde se alquilan las "

@@ -28,7 +28,42 @@ std::string ajustar(std::string_view s, std::size_t ancho) {
     return r;
 }
 
+// Stored with "el", "la", "los" or "las".
+bool definido(int obj) {
+    const std::string_view a = articulo[static_cast<std::size_t>(obj)];
+    return !a.empty() && art_det(a) == a;
+}
+
+int primero_definido(int aqui) {
+    for (int i = 0; i < NUM_OBJETOS; ++i)
+        if (codigo(i) == aqui && definido(i)) return i;
+    return 0;
+}
+
+// The start, then " un pedrusco, una daga y una cuerda." for the objects of
+// one kind lying there, in their order.
+std::string lista_de_objetos(std::string_view inicio, int aqui, bool definidos, int cuenta) {
+    std::string t(inicio);
+    int puestos = 0;
+    for (int i = 0; i < NUM_OBJETOS; ++i) {
+        if (codigo(i) != aqui || definido(i) != definidos) continue;
+        ++puestos;
+        t += ' ';
+        t += articulo[static_cast<std::size_t>(i)];
+        t += ' ';
+        t += nombr_objetos[static_cast<std::size_t>(i)];
+        t += puestos == cuenta ? "." : puestos == cuenta - 1 ? " y" : ",";
+    }
+    return t;
+}
+
 }  // namespace
+
+std::string pronombre_de_objeto(int obj) {
+    if (obj < 0 || obj >= NUM_OBJETOS) return "lo";
+    const auto k = static_cast<std::size_t>(obj);
+    return pronombre(articulo[k], nombr_objetos[k]);
+}
 
 bool accesible(int obj) {
     if (obj < 0 || obj >= NUM_OBJETOS) return false;
@@ -77,18 +112,16 @@ void mostrar_objetos_visibles(int loc) {
         codigo(TESORO) = DESAPARECIDO;
     }
     if (cuenta != 0) {
-        std::string t = "Aquí hay";
-        int puestos = 0;
-        for (int i = 0; i < NUM_OBJETOS; ++i) {
-            if (codigo(i) != aqui) continue;
-            ++puestos;
-            t += ' ';
-            t += articulo[static_cast<std::size_t>(i)];
-            t += ' ';
-            t += nombr_objetos[static_cast<std::size_t>(i)];
-            t += puestos == cuenta ? "." : puestos == cuenta - 1 ? " y" : ",";
+        // "Aquí hay una daga", but "Aquí está la vara de Flarix": the
+        // objects stored with a definite article get a sentence of their own.
+        int indefinidos = 0, definidos = 0;
+        for (int i = 0; i < NUM_OBJETOS; ++i)
+            if (codigo(i) == aqui) ++(definido(i) ? definidos : indefinidos);
+        if (indefinidos != 0) escribir_texto(lista_de_objetos("Aquí hay", aqui, false, indefinidos));
+        if (definidos != 0) {
+            const bool varios = definidos > 1 || pronombre_de_objeto(primero_definido(aqui)).back() == 's';
+            escribir_texto(lista_de_objetos(varios ? "Aquí están" : "Aquí está", aqui, true, definidos));
         }
-        escribir_texto(t);
     }
     if (tesoro) {
         codigo(TESORO) = static_cast<u8>(aqui);

@@ -14,6 +14,8 @@ namespace tlv {
 int intenta_identificar(std::string_view texto);
 void mostrar_dinero();
 void mostrar_inventario();
+// "lo", "la", "los" or "las": the pronoun that stands for the object.
+std::string pronombre_de_objeto(int obj);
 // Carried, worn, wielded or lying where the player stands.
 bool accesible(int obj);
 // Before the hero's eyes: within reach, or shown by the place where he

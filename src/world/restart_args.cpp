@@ -12,7 +12,7 @@ namespace tlv {
 
 namespace {
 
-std::optional<std::vector<std::string>> argumentos_de_inicio;
+std::optional<std::vector<std::string>> opciones_de_inicio;
 Lanzador lanzador_propio;
 bool en_proceso = true;
 
@@ -26,16 +26,11 @@ bool lanzar_de_verdad(const std::vector<std::string>& argumentos) {
 
 }  // namespace
 
-void fijar_argumentos_de_inicio(std::vector<std::string> argumentos) { argumentos_de_inicio = std::move(argumentos); }
+void fijar_opciones_de_inicio(std::vector<std::string> opciones) { opciones_de_inicio = std::move(opciones); }
 
 std::vector<std::string> opciones_a_repetir() {
+    if (opciones_de_inicio) return *opciones_de_inicio;
     std::vector<std::string> o;
-    if (argumentos_de_inicio) {
-        for (const std::string& a : *argumentos_de_inicio)
-            if (a == "--plain" || a == "--virtual-clock" || a == "--map" || a.rfind("--seed=", 0) == 0)
-                o.push_back(a);
-        return o;
-    }
     if (plat::frontend().plano()) o.push_back("--plain");
     if (semilla_fija) o.push_back("--seed=" + std::to_string(semilla_elegida));
     if (plat::reloj().virtual_()) o.push_back("--virtual-clock");

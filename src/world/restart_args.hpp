@@ -12,13 +12,13 @@
 
 namespace tlv {
 
-// main hands over its arguments (without the program name) at start-up.
-void fijar_argumentos_de_inicio(std::vector<std::string> argumentos);
+// main hands over, at start-up, the options of this port that a new run
+// must repeat so that it runs the way this one does, in one form whatever
+// form was typed: --plain, --seed=N, --virtual-clock and --map.
+void fijar_opciones_de_inicio(std::vector<std::string> opciones);
 
-// The options of this port that a new run must repeat so that it runs the
-// way this one does: --plain, --seed=N, --virtual-clock and --map as they
-// were given.  Without the start-up arguments they are worked out from the
-// front end, the clock and the seed in use.
+// Those options; without them (a test, a start that did not say) they are
+// worked out from the front end, the clock and the seed in use.
 std::vector<std::string> opciones_a_repetir();
 
 // Starts the program's own executable again with these arguments.  Returns

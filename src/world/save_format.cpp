@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "world/flags.hpp"
+#include "world/hero_table.hpp"
 #include "world/locations_table.hpp"
 #include "world/moviles_table.hpp"
 #include "world/objects_table.hpp"
@@ -38,42 +39,76 @@ std::array<u8, 11> control_calculado(const std::array<u8, 300>& c2, const std::a
     };
 }
 
+// The codes an object can have: out of play, in the scenery, carried or
+// gone, lying in any place; worn if it can be worn, wielded if it is a
+// weapon.
 bool codigo_de_objeto_valido(int objeto, u8 codigo) {
+    if (codigo == VESTIDO) return es_vestible(objeto);
     if (codigo == ARMA_ACTIVA) return es_arma(objeto);
     return codigo <= DESAPARECIDO || (codigo > EN_LOCALIDAD && codigo <= EN_LOCALIDAD + NUM_LOCALIDADES);
 }
 
 bool modo_valido(u8 v) { return v == 1 || v == 2; }
 
-// Everything a file could hold that the rest of the game cannot cope with
-// or that no game ever stores.
-bool valores_posibles(const Situacion& s, std::size_t objetos) {
+bool es_lugar(u8 l) { return l >= 1 && l <= NUM_LOCALIDADES; }
+
+// Bytes of ctrl2 that no game uses, and so always 0.
+bool sin_uso(std::size_t i) { return (i > c2::REGALO_BRANNOK && i < C2_VERSION) || (i > C2_TRANQUILO && i < C2_CONTROL); }
+
+}  // namespace
+
+const char* valor_imposible(const Situacion& s) {
     const u8 version = s.version();
-    if (version > VERSION_SITUACION) return false;
+    if (version > VERSION_SITUACION) return "a layout newer than this game's";
     if (version >= VERSION_CON_MODOS && (!modo_valido(s.ctrl2[C2_DILIGENTE]) || !modo_valido(s.ctrl2[C2_NOTIFICATIVO])))
-        return false;
-    if (version >= VERSION_CON_TRANQUILO && !modo_valido(s.ctrl2[C2_TRANQUILO])) return false;
-    if (s.ctrl2[C2_ESTILO_BARRA] > 9 || s.ctrl2[C2_COLOR_BARRA] > 8) return false;
+        return "a mode that is neither on nor off";
+    if (version >= VERSION_CON_TRANQUILO && !modo_valido(s.ctrl2[C2_TRANQUILO])) return "a calm mode neither on nor off";
+    if (s.ctrl2[C2_ESTILO_BARRA] > 9 || s.ctrl2[C2_COLOR_BARRA] > 8) return "a status bar there is not";
 
-    for (std::size_t i = 0; i < objetos; ++i)
-        if (!codigo_de_objeto_valido(static_cast<int>(i), s.inventario[i])) return false;
+    for (std::size_t i = 0; i < s.ctrl.size(); ++i)
+        if (!admite(fl::valores_posibles[i], s.ctrl[i])) return "a flag at a value no game gives it";
+    for (std::size_t i = 0; i < c2::valores_posibles.size(); ++i)
+        if (!admite(c2::valores_posibles[i], s.ctrl2[i])) return "a conversation byte at a value no game gives it";
+    for (std::size_t i = 0; i < s.ctrl2.size(); ++i)
+        if (sin_uso(i) && s.ctrl2[i] != 0) return "a byte no game uses";
+    // Every save draws its filler anew; files before the saved modes had
+    // their own.
+    if (version >= VERSION_CON_MODOS)
+        for (std::size_t i = C2_RELLENO; i < s.ctrl2.size(); ++i)
+            if (s.ctrl2[i] < 1 || s.ctrl2[i] > 50) return "filler out of its range";
 
-    const u8 loc = s.jugador[J::localidad];
-    if (loc < 1 || loc > NUM_LOCALIDADES) return false;
-    if (s.jugador[J::localidad_anterior] > NUM_LOCALIDADES) return false;
+    const std::size_t objetos = objetos_para_version(version);
+    int blandidas = 0;
+    for (std::size_t i = 0; i < objetos; ++i) {
+        if (!codigo_de_objeto_valido(static_cast<int>(i), s.inventario[i])) return "an object code that object cannot have";
+        if (s.inventario[i] == ARMA_ACTIVA) ++blandidas;
+    }
+    // One weapon wielded at most, and it is the player's weapon.
     const u8 arma = s.jugador[J::arma];
-    if (arma >= OBJETOS_MAX || (arma != 0 && !es_arma(arma))) return false;
+    if (arma >= OBJETOS_MAX || blandidas > 1) return "more than one weapon wielded";
+    if (arma == 0 ? blandidas != 0 : (arma >= objetos || s.inventario[arma] != ARMA_ACTIVA))
+        return "a weapon not wielded, or one wielded that is not the player's";
+
+    const auto& j = s.jugador;
+    if (!es_lugar(j[J::localidad]) || j[J::localidad_anterior] > NUM_LOCALIDADES) return "a place there is not";
+    if (j[J::nivel] < 1 || j[J::nivel] > NIVEL_MAXIMO) return "a level there is not";
+    if (j[J::pvida_max] != pvida_max_del_nivel(j[J::nivel], jugador_inicial[J::pvida_max]))
+        return "a maximum of life points not the level's";
+    if (j[J::pvida] < 1 || j[J::pvida] > j[J::pvida_max]) return "life points out of their range";
+    if (j[J::tactica] != TACTICA_AGRESIVA && j[J::tactica] != TACTICA_NORMAL && j[J::tactica] != TACTICA_DEFENSIVA)
+        return "a tactic there is not";
 
     for (std::size_t i = 0; i < NUM_PUNTOS; ++i) {
         const u8 v = s.puntos[i], inicial = puntos_iniciales[i];
-        if (v != inicial && (inicial == 0 || v != inicial + 100)) return false;
+        if (v != inicial && (inicial == 0 || v != inicial + 100)) return "a score entry changed";
     }
-    for (const MovilGuardado& m : s.moviles)
-        if (m.loc > NUM_LOCALIDADES) return false;
-    return true;
+    for (std::size_t i = 0; i < NUM_MOVILES; ++i) {
+        const MovilGuardado& m = s.moviles[i];
+        if (m.loc > NUM_LOCALIDADES) return "a character in a place there is not";
+        if (m.pvida > moviles_iniciales[i].pvida_max) return "a character with more life than he has";
+    }
+    return nullptr;
 }
-
-}  // namespace
 
 u8 sumatorio(const std::array<u8, 300>& ctrl2) {
     u8 suma = 0;
@@ -148,7 +183,7 @@ Veredicto leer(std::span<const u8> datos, Situacion& salida) {
         p += TAM_MOVIL;
     }
 
-    if (!valores_posibles(s, objetos)) return Veredicto::incorrecta;
+    if (valor_imposible(s) != nullptr) return Veredicto::incorrecta;
     if (version >= VERSION_CON_MODOS && !control_correcto(s.ctrl2, s.jugador)) return Veredicto::trampa;
     salida = s;
     return Veredicto::valida;

@@ -104,9 +104,16 @@ enum class Veredicto {
     trampa,      // the check record does not match the player's values
 };
 
+// What in the situation no game of this program can have come to (a flag
+// at a value no rule gives it, an object worn that cannot be worn, two
+// weapons wielded, more life than the maximum...), in a few words; nullptr
+// when everything in it is possible.
+const char* valor_imposible(const Situacion& s);
+
 // Decodes and checks a whole file.  `s` is filled only for a valid file.
-// The layout and range checks come first, so a damaged file is never
-// taken for a cheat; files of layout 14 and below carry no check record.
+// The layout and the values come first (valor_imposible), so a damaged
+// file is never taken for a cheat; files of layout 14 and below carry no
+// check record.
 Veredicto leer(std::span<const u8> datos, Situacion& s);
 
 // Puts a valid situation into the game: flags, settings and, by layout

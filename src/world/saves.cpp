@@ -74,21 +74,27 @@ std::string fichero_del_mapa(const std::string& fichero_sav) {
 
 // Written once the saved game is in place, carrying its fingerprint: a map
 // that could not be written leaves the old one, which no longer matches
-// the saved game and is not taken for its map.
-void guardar_mapa(const std::string& fichero_sav, const std::vector<std::uint8_t>& situacion) {
-    plat::escribir_fichero(fichero_del_mapa(fichero_sav), recorrido().codificar(huella_de(situacion)));
+// the saved game and is not taken for its map.  False when it could not.
+bool guardar_mapa(const std::string& fichero_sav, const std::vector<std::uint8_t>& situacion) {
+    return plat::escribir_fichero(fichero_del_mapa(fichero_sav), recorrido().codificar(huella_de(situacion)));
 }
 
 // The map of the saved game just loaded; without one that matches it (the
 // file was given on its own, or is another game's), only the place the
-// hero stands in.
+// hero stands in, and a map file there that is not its map is named.
 void cargar_mapa(const std::string& fichero_sav, const std::vector<std::uint8_t>& situacion) {
-    const auto datos = plat::leer_fichero(fichero_del_mapa(fichero_sav));
+    const std::string fichero = fichero_del_mapa(fichero_sav);
+    const auto datos = plat::leer_fichero(fichero);
     const auto leido = datos ? Recorrido::leer(*datos, huella_de(situacion)) : std::nullopt;
-    if (leido)
+    if (leido) {
         recorrido() = *leido;
-    else
+    } else {
         recorrido().solo_la_actual();
+        if (plat::existe_nombre(fichero))
+            mensaje_sistema(formato("El fichero %s no es el mapa de esta situación: el mapa empieza de nuevo en el "
+                                    "lugar donde estás.",
+                                    fichero.c_str()));
+    }
     recorrido().visitar(localidad());
 }
 
@@ -163,14 +169,22 @@ void salva(std::string texto) {
         en_consola("Ocurrió algún error durante la creación del archivo.");
         return;
     }
-    guardar_mapa(fichero, datos);
+    const bool con_mapa = guardar_mapa(fichero, datos);
     mensaje_sistema(formato("De acuerdo. Situación %s salvada.", fichero.c_str()));
+    if (!con_mapa)
+        mensaje_sistema(formato("Pero no se pudo guardar su mapa en %s: al cargarla, el mapa empezará de nuevo en "
+                                "el lugar donde estés.",
+                                fichero_del_mapa(fichero).c_str()));
 }
 
 void carga(std::string texto) {
-    const std::string nombre = nombre_limpio(std::move(texto));
-    if (nombre.empty()) return;
-    const auto fichero = fichero_existente(nombre);
+    // A rescue's name is none that the cleaning leaves.
+    auto fichero = fichero_de_rescate(texto);
+    if (!fichero) {
+        const std::string nombre = nombre_limpio(std::move(texto));
+        if (nombre.empty()) return;
+        fichero = fichero_existente(nombre);
+    }
     const auto datos = fichero ? plat::leer_fichero(*fichero) : std::nullopt;
     if (!datos) {
         en_consola("Ocurrió algún error durante la carga del archivo.\n");
@@ -184,6 +198,9 @@ void carga(std::string texto) {
         mensaje_sistema("ERROR: Situación incorrecta.");
         return;
     case situacion::Veredicto::trampa:
+        // The program ends here: the game in play is kept first, and the
+        // farewell says where.
+        guardar_rescate();
         plat::pantalla().textcolor(color::CIAN);
         mensaje_sistema(formato("ERROR CRÍTICO: La situación %s no es válida. En un 99%% de casos esto se debe a "
                                 "la utilización de algún programa 'cheat' o similar.",
@@ -194,12 +211,14 @@ void carga(std::string texto) {
         break;
     }
     situacion::aplicar(s, g);
+    situacion_cargada(*fichero, *datos);
     cargar_mapa(*fichero, *datos);
     mensaje_sistema("Ok.\n");
     inicializa_moviles();
 }
 
 void reiniciar() {
+    partida_terminada();
     nueva_ejecucion("");
     en_consola("ERROR: No se ha podido reiniciar...\n");
     plat::salir(plat::SALIDA_FATAL);
@@ -219,8 +238,9 @@ void cargar_partida() {
     // extension typed with it), so that the same words reach the same file
     // here, at the prompt and on the command line of the new run.
     std::string limpio = texto_de_orden(t);
-    eliminar_caracteres_raros(limpio);
-    if (limpio.empty() || !fichero_existente(limpio)) {
+    // A rescue goes by its own name, which the cleaning would change.
+    if (!fichero_de_rescate(limpio)) eliminar_caracteres_raros(limpio);
+    if (limpio.empty() || !(fichero_de_rescate(limpio) || fichero_existente(limpio))) {
         if (plat::existe_fichero(t) && !termina_en_sav(t))
             en_consola("ERROR: Ese fichero no es una situación.\n");
         else
@@ -274,6 +294,7 @@ void final_juego(bool muerto) {
         } else if (k == 'V') {
             con.set_cursor(plat::Cursor::normal);
             mostrar_final();
+            partida_terminada();
             plat::salir(plat::SALIDA_MENU_FINAL);
         }
     }

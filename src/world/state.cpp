@@ -14,7 +14,7 @@ Estado g;
 void reiniciar_estado() {
     g = Estado{};
     interruptores = Interruptores{};
-    g.jugador = {1, 1, 5, 0, 8, 8, 0, 50, 0, 1, 0};
+    g.jugador = jugador_inicial;
     for (int i = 0; i < NUM_MOVILES; ++i) {
         const auto& m = moviles_iniciales[static_cast<std::size_t>(i)];
         auto& d = g.moviles[static_cast<std::size_t>(i)];

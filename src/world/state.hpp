@@ -45,6 +45,12 @@ enum : int {
 };
 }  // namespace J
 
+// The tactics (`jugador` index 7): the hero's share of attack, in percent.
+inline constexpr u8 TACTICA_AGRESIVA = 80, TACTICA_NORMAL = 50, TACTICA_DEFENSIVA = 20;
+
+// The player record of a new game.
+inline constexpr std::array<u8, 11> jugador_inicial = {1, 1, 5, 0, 8, 8, 0, TACTICA_NORMAL, 0, 1, 0};
+
 // Indices of `ctrl2` outside the conversation bytes.
 inline constexpr int C2_VERSION = 250;
 inline constexpr int C2_DILIGENTE = 251;

@@ -162,10 +162,6 @@ TEST_F(Respuestas, WithoutAnyAnswerTheCharacterDoesNotUnderstand) {
         EXPECT_TRUE(no_entiende(s)) << s;
     }
     EXPECT_TRUE(no_entiende(oye(pj::DINA, "xyzzy")));
-    // Brannok's "no" with nothing pending holds but says nothing.
-    conv(c2::RESPUESTA_INVITACION) = c2::INVITACION_BEBIDA;
-    EXPECT_TRUE(no_entiende(oye(pj::BRANNOK, "no")));
-    EXPECT_EQ(ultima_respuesta(), 20);
 }
 
 TEST_F(Respuestas, SriniksCoinsOnlyOnce) {
@@ -253,11 +249,15 @@ TEST_F(Respuestas, BrannoksInvitationAcceptedOnce) {
     EXPECT_EQ(g.jugador[J::pvida], 9);
 }
 
-TEST_F(Respuestas, BrannoksInvitationRefusedStaysRefused) {
+TEST_F(Respuestas, BrannoksInvitationRefusedStaysOpen) {
+    EXPECT_EQ(oye(pj::BRANNOK, "no, gracias"), "Brannok te dice: \"Pues tú te lo pierdes.\"");
+    EXPECT_EQ(conv(c2::RESPUESTA_INVITACION), 0);
+    EXPECT_TRUE(contiene(oye(pj::BRANNOK, "si"), "pide dos copas"));
+    EXPECT_TRUE(conseguido(ev::BEBER_CON_BRANNOK));
+    // After the drink a "no" is answered the same and marks the answer given.
     EXPECT_EQ(oye(pj::BRANNOK, "no"), "Brannok te dice: \"Pues tú te lo pierdes.\"");
-    EXPECT_EQ(conv(c2::RESPUESTA_INVITACION), c2::INVITACION_RECHAZADA);
+    EXPECT_EQ(conv(c2::RESPUESTA_INVITACION), c2::INVITACION_NO_TRAS_BEBER);
     EXPECT_EQ(oye(pj::BRANNOK, "si"), "Brannok te dice: \"Ya te invité a una. ¡Ahora deberías invitar tú!\"");
-    EXPECT_FALSE(conseguido(ev::BEBER_CON_BRANNOK));
 }
 
 TEST_F(Respuestas, BrannoksScarStoryOfferedThenToldOrDeclined) {

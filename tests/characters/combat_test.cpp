@@ -391,6 +391,9 @@ TEST_F(Ogro, TheHornsSaveHimFromTheBigSword) {
     EXPECT_EQ(g.combate, 24);
     EXPECT_GT(m(24).pvida, 0);
     EXPECT_TRUE(dice("Los cuernos plateados del ogro emiten un destello muy breve"));
+    // A blow that would take off any other head: his stays on.
+    EXPECT_FALSE(dice("hace rodar la cabeza del ogro"));
+    EXPECT_TRUE(dice("DEMUELES al ogro."));
 }
 
 // The dice of a round fall in one order: the hero's d20, the opponent's

@@ -143,8 +143,11 @@ TEST_F(Reacciones, WornAndWieldedThingsAreNotGiven) {
     EXPECT_TRUE(dio);
     codigo(ob::COTA_CUERO) = VESTIDO;
     EXPECT_EQ(da(pj::SOLDADO, ob::COTA_CUERO), "Quítatela antes.");
+    // "un hacha", yet feminine.
     codigo(ob::HACHA) = ARMA_ACTIVA;
-    EXPECT_EQ(da(pj::HOLTZ, ob::HACHA), "Deja de blandirlo antes.");
+    EXPECT_EQ(da(pj::HOLTZ, ob::HACHA), "Deja de blandirla antes.");
+    codigo(ob::ESPADON) = ARMA_ACTIVA;
+    EXPECT_EQ(da(pj::BRANNOK, ob::ESPADON), "Deja de blandirlo antes.");
     EXPECT_EQ(codigo(ob::HACHA), ARMA_ACTIVA);
     EXPECT_EQ(conv(c2::OBJETO_SOLDADO), 0);
 }
@@ -152,8 +155,8 @@ TEST_F(Reacciones, WornAndWieldedThingsAreNotGiven) {
 TEST_F(Reacciones, SomethingOnTheFloorIsPickedUpFirst) {
     codigo(ob::HACHA) = EN_LOCALIDAD + 74;
     const std::string s = da(pj::HOLTZ, ob::HACHA);
-    EXPECT_TRUE(s.rfind("(Cogiéndolo antes.) Höltz te dice:", 0) == 0 ||
-                s.rfind("(Recogiéndolo antes.) Höltz te dice:", 0) == 0)
+    EXPECT_TRUE(s.rfind("(Cogiéndola antes.) Höltz te dice:", 0) == 0 ||
+                s.rfind("(Recogiéndola antes.) Höltz te dice:", 0) == 0)
         << s;
     EXPECT_EQ(codigo(ob::HACHA), DESAPARECIDO);
     // Picked up even when nobody wants it.
@@ -290,7 +293,8 @@ TEST_F(Sator, WithTheSwordAndDina) {
     EXPECT_TRUE(antes(s, "Tengo miedo, Talvino.", "está al rojo vivo"));
     EXPECT_TRUE(antes(s, "está al rojo vivo", "¡La Zelmarion!"));
     EXPECT_TRUE(antes(s, "¡La Zelmarion!", "el grito desgarrador de Dina"));
-    EXPECT_TRUE(contiene(s, "Llevaos al muchacho"));
+    // Carried off, he does not live: the death ending that follows holds.
+    EXPECT_TRUE(antes(s, "Llevaos al muchacho", "has dejado de respirar."));
     EXPECT_FALSE(contiene(s, "sesos"));
     EXPECT_FALSE(contiene(s, "hienas"));
 }
@@ -312,7 +316,9 @@ TEST_F(Sator, WithoutTheSword) {
     codigo(ob::ANILLO) = EN_LOCALIDAD + 22;  // lying here: within reach
     const std::string s = escena();
     EXPECT_TRUE(contiene(s, "Tengo miedo, Talvino."));
-    EXPECT_TRUE(contiene(s, "rojo vivo"));
+    // Where the ring is, not on the finger.
+    EXPECT_TRUE(contiene(s, "A tus pies, el anillo brilla en el suelo al rojo vivo"));
+    EXPECT_FALSE(contiene(s, "en el dedo"));
     EXPECT_TRUE(antes(s, "¿Dónde está la Zelmarion?", "te arde el pelo"));
     EXPECT_TRUE(antes(s, "te arde el pelo", "las hienas"));
     EXPECT_FALSE(contiene(s, "Llevaos"));

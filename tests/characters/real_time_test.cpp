@@ -9,10 +9,13 @@
 #include "characters/combat.hpp"
 #include "characters/moviles.hpp"
 #include "input/line_editor.hpp"
+#include "platform/exit.hpp"
+#include "platform/keyboard.hpp"
 #include "platform/memory_frontend.hpp"
 #include "screen/display.hpp"
 #include "shell/heartbeat.hpp"
 #include "support/partida.hpp"
+#include "world/moviles_table.hpp"
 #include "world/random.hpp"
 #include "world/state.hpp"
 
@@ -159,6 +162,28 @@ TEST_F(TiempoReal, RoundWhileTyping) {
     EXPECT_EQ(editar_linea(latido_del_mundo()), "atacar");
     EXPECT_GT(fila_con("TLV:>ata (...)"), 0);
     EXPECT_GT(fila_con("TLV:>atacar"), fila_con("TLV:>ata (...)"));
+}
+
+// The prompt takes Ctrl-C as a key, to ask whether to end; a round that
+// kills the hero while it waits leads to the end menu, another wait, where
+// Ctrl-C leaves as everywhere else, before any key can reach the menu's
+// next question.
+TEST_F(TiempoReal, CtrlCAtTheEndMenuOfADeathInARoundLeaves) {
+    localidad() = 11;
+    g.jugador[J::pvida] = 1;
+    ini_combate(pj::ARBOL);
+    fe.teclas().pausa(60000);
+    fe.teclas().tecla(plat::TECLA_CTRL_C);
+    fe.teclas().teclas("c");
+    int estado = -1;
+    try {
+        editar_linea(latido_del_mundo());
+    } catch (const plat::SalidaDelPrograma& s) {
+        estado = s.estado;
+    }
+    EXPECT_EQ(estado, plat::SALIDA_CTRL_C) << fe.salida();
+    EXPECT_NE(fe.salida().find("Volver al DOS"), std::string::npos) << fe.salida();
+    EXPECT_EQ(fe.salida().find("Nombre del fichero"), std::string::npos) << fe.salida();
 }
 
 TEST_F(TiempoReal, SearchingHoltzSendsHimAway) {

@@ -1,11 +1,13 @@
-// Random lines through the command analysis, the word helpers and the text
-// writer: none of them may crash, loop or read out of bounds.
+// Random lines through the phrasing layer, the command analysis, the word
+// helpers and the text writer: none of them may crash, loop or read out of
+// bounds.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "commands/analysis.hpp"
+#include "commands/phrasing.hpp"
 #include "platform/memory_frontend.hpp"
 #include "screen/text_output.hpp"
 #include "words/words.hpp"
@@ -33,6 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (linea.size() > 73) linea.resize(73);
         std::string texto;
         tlv::analizar(linea, texto);
+        for (const std::string& orden : tlv::ordenes_de_la_linea(linea)) {
+            tlv::analizar(tlv::forma_de_orden(orden), texto);
+            tlv::dicho_a_alguien(orden);
+        }
         std::string v, r;
         tlv::dividir(linea, v, r);
         tlv::eliminar_pronombres(v);

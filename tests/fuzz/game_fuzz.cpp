@@ -1,29 +1,45 @@
 // Random command lines through whole turns of the game: whatever a player
 // types, in whatever order, the game answers without crashing, looping or
-// touching memory it should not.  Commands that would run a program are
-// left out, and the game never starts a new run of itself here.
+// touching memory it should not, and after every turn it is in a state a
+// saved game may hold: one saved there would load.  SISTEMA runs nothing
+// here, whatever the text (the target is linked with the tests' stand-in
+// for programs), and the game never starts a new run of itself.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/exit.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/memory_frontend.hpp"
 #include "shell/game.hpp"
+#include "support/programas_de_ensayo.hpp"
 #include "world/flags.hpp"
 #include "world/moviles_table.hpp"
 #include "world/objects_table.hpp"
 #include "world/random.hpp"
 #include "world/restart_args.hpp"
+#include "world/save_format.hpp"
 #include "world/state.hpp"
 
 namespace {
 
-bool peligrosa(std::string linea) {
-    for (char& c : linea)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return linea.find("sistem") != std::string::npos;
+// The game as a save would write it here: if it could not be loaded, the
+// loader refuses what the game comes to, or the game comes to what no
+// game should.
+void se_podria_cargar() {
+    if (tlv::g.combate != 0 || tlv::g.jugador[tlv::J::pvida] == 0) return;
+    tlv::situacion::Situacion s = tlv::situacion::desde_estado(tlv::g);
+    s.ctrl2[tlv::C2_DILIGENTE] = static_cast<tlv::u8>(tlv::g.modo_diligente + 1);
+    s.ctrl2[tlv::C2_NOTIFICATIVO] = static_cast<tlv::u8>(tlv::g.modo_notificativo + 1);
+    s.ctrl2[tlv::C2_TRANQUILO] = static_cast<tlv::u8>(tlv::g.modo_tranquilo + 1);
+    for (std::size_t i = tlv::situacion::C2_RELLENO; i < s.ctrl2.size(); ++i) s.ctrl2[i] = 1;
+    if (const char* imposible = tlv::situacion::valor_imposible(s)) {
+        std::fprintf(stderr, "a save here would not load: %s\n", imposible);
+        std::abort();
+    }
 }
 
 }  // namespace
@@ -39,8 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     if (size < 2) return 0;
     tlv::reiniciar_estado();
+    tlv::g.ctrl2[tlv::C2_VERSION] = tlv::VERSION_SITUACION;
     tlv::fijar_semilla(data[0]);
     fe->limpiar_salida();
+    plat::ensayo::olvidar_ordenes();
 
     // The first byte seeds the dice, the second picks where the hero
     // starts, so that every place's rules get their share of commands; its
@@ -61,12 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (fin == std::string::npos) fin = entrada.size();
         std::string linea = entrada.substr(inicio, fin - inicio);
         inicio = fin + 1;
-        if (peligrosa(linea)) continue;
         fe->teclas().linea(linea);
         ++lineas;
     }
     try {
-        for (;;) tlv::turno();
+        for (;;) {
+            tlv::turno();
+            se_podria_cargar();
+        }
     } catch (const plat::FinDeEntrada&) {
     } catch (const plat::SalidaDelPrograma&) {
     }

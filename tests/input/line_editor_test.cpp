@@ -114,7 +114,7 @@ TEST_F(Editor, CursorKeysDeleteAndBackspace) {
         {"esc empties the line", {'a', 'b', 27, 'c', 13}, "c"},
         {"page keys and F11-like codes do nothing", {'a', -tk::REPAG, -tk::AVPAG, -133, 'b', 13}, "ab"},
         {"a tab is stored as a blank", {'a', '\t', 'b', 13}, "a b"},
-        {"other control keys show nothing", {'a', 1, 26, 'b', 13}, "ab"},
+        {"other control keys show nothing", {'a', 1, 26, 0x9B, 0x85, 0x202E, 0x2028, 'b', 13}, "ab"},
     };
     for (const auto& c : casos) {
         for (int k : c.teclas) {
@@ -184,6 +184,25 @@ TEST_F(Editor, AccentedVowelsAreStoredPlainAndEchoedAsTyped) {
     // Capitals and ñ are kept; ö and ú become plain.
     kb().teclas("ÁÑñöúéí\n");
     EXPECT_EQ(editar_linea(), "ÁÑñouei");
+}
+
+// What was typed is kept beside the line as the game keeps it, through
+// every edit, for SISTEMA to hand the shell.
+TEST_F(Editor, TheLineAsTypedKeepsItsAccentsThroughTheEdits) {
+    kb().teclas("echo canción");
+    kb().extendida(tk::IZQUIERDA);
+    kb().extendida(tk::INSERTAR);
+    kb().teclas("é");  // a redraw: the screen shows plain vowels
+    kb().tecla(tk::BACKSPACE);
+    kb().teclas("ó\t\n");
+    EXPECT_EQ(editar_linea(), "echo cancioo n");
+    EXPECT_EQ(fila_del_prompt(), "TLV:>echo cancioo n");
+    EXPECT_EQ(linea_tal_cual(), "echo cancióó\tn");
+
+    fe.set_plano(true);
+    kb().linea("Sistema\tÉchó  ");
+    EXPECT_EQ(editar_linea(), "Sistema Écho ");
+    EXPECT_EQ(linea_tal_cual(), "Sistema\tÉchó ");
 }
 
 TEST_F(Editor, HistoryStartsWithTalvinoAndKeepsTheLastTen) {
@@ -482,6 +501,22 @@ TEST_F(Editor, LineModeReadsOneLinePerPrompt) {
     auto antes = fe.clock().ms();
     EXPECT_EQ(editar_linea(), "cogela ya");
     EXPECT_EQ(fe.clock().ms() - antes, 1000);
+}
+
+// A line read whole holds what no key at the terminal's prompt could have
+// put there: its control characters are dropped, as those keys are.
+TEST_F(Editor, LineModeDropsControlCharactersAndTakesCtrlCAsTheQuestionOfFin) {
+    fe.set_plano(true);
+    kb().linea(std::string("mi\x1b[2Jra\a\x7f") + std::string(1, '\0') + "\u009b\u0085\u202e!");
+    EXPECT_EQ(editar_linea(), "mi[2Jra!");
+    EXPECT_EQ(linea_tal_cual(), "mi[2Jra!");
+    EXPECT_EQ(fe.salida().find('\x1b'), std::string::npos);
+
+    // A line of Ctrl-C alone (what plain mode reads for it at a terminal)
+    // asks the question of FIN, and leaves nothing in the history.
+    kb().linea(std::string(plat::LINEA_CTRL_C));
+    EXPECT_EQ(editar_linea(), "fin");
+    EXPECT_EQ(historia()[0], "mi[2Jra!");
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ if command -v man >/dev/null 2>&1; then
         for o in $OPCIONES $ESTADOS 129 143; do
             printf '%s\n' "$texto" | grep -qF -- "$o" || fallo "$pagina does not mention $o"
         done
-        printf '%s\n' "$texto" | grep -qF "rescate.SAV" || fallo "$pagina does not name the rescue file"
+        printf '%s\n' "$texto" | grep -qF "rescate-1.SAV" || fallo "$pagina does not name the rescue files"
     }
     comprobar_pagina "$P/share/man/man6/talvino.6.gz" NOMBRE SINOPSIS DESCRIPCIÓN OPCIONES TECLAS "PARA EMPEZAR" \
         "MODO PLANO" FICHEROS "ESTADO DE SALIDA"

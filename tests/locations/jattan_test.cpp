@@ -62,7 +62,8 @@ TEST_F(Arbol, WithTheChiefDeadTheSeedIsUsedUp) {
     EXPECT_FALSE(contiene(s, "Adviertes")) << s;
     EXPECT_TRUE(contiene(s, "Los seres yacen muertos en el suelo.")) << s;
     EXPECT_EQ(codigo(ob::SEMILLA), DESAPARECIDO);
-    EXPECT_EQ(movil(pj::ENCAPUCHADO_2).pmov, 0);
+    // The town is rid of both beings all the same.
+    EXPECT_EQ(movil(pj::ENCAPUCHADO_2).pmov, 100);
     EXPECT_EQ(localidad(), 24);
 }
 

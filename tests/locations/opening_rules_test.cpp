@@ -98,7 +98,8 @@ TEST_F(Comienzo, TheThievesBodiesAreSearchedOnce) {
     EXPECT_TRUE(contiene(en_una_linea(tras("registra a los ladrones")),
                          "Rebuscas entre sus bolsillos y enseres personales sin encontrar nada de valor."));
     EXPECT_EQ(g.jugador[J::monedas], 7);
-    EXPECT_FALSE(contiene(tras("examina los cuerpos"), "muy alto y calvo"));
+    // Searched, they are still there.
+    EXPECT_TRUE(contiene(tras("examina los cuerpos"), "muy alto y calvo"));
 
     flag(fl::LADRONES) = fl::LADRONES_HUIDOS;
     std::string s = tras("registra los cuerpos");

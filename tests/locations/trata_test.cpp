@@ -96,17 +96,16 @@ TEST_F(Trata, TheNamedObjectIsToldCarriedAndAtHand) {
     EXPECT_EQ(localidad(), 34);
 }
 
-TEST_F(Trata, EntrarReachesThePlaceDuringAFight) {
-    // Only the compass moves, going out, up and down are refused in a
-    // fight: going in is the place's to decide.
+TEST_F(Trata, EntrarIsRefusedDuringAFight) {
+    // A fight never spans two places: going in is refused as going out is.
     en(26);
     movil(pj::SOLDADO).loc = 26;
     g.combate = pj::SOLDADO;
     g.pasalto = fe.clock().segundos() + 1000;
-    std::string s = en_una_linea(tras("entra"));
-    EXPECT_FALSE(contiene(s, "IMPOSIBLE. Ahora estás peleando."));
-    EXPECT_EQ(localidad(), 74);
-    EXPECT_TRUE(contiene(tras("sal"), "IMPOSIBLE. Ahora estás peleando.")) << "going out is refused";
+    EXPECT_TRUE(contiene(en_una_linea(tras("entra")), "IMPOSIBLE. Ahora estás peleando."));
+    EXPECT_EQ(localidad(), 26);
+    g.combate = 0;
+    tras("entra");
     EXPECT_EQ(localidad(), 74);
 }
 

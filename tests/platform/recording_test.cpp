@@ -32,6 +32,7 @@ Grabacion ejemplo() {
         ev(0, Suceso::linea, 0x5a3f09c1, "decir \"hola\" a Srinik", 0),
         ev(1520, Suceso::linea, 0, "", 0),
         ev(1520, Suceso::linea, 0, "barra \\ tab\t fin\x7f y ñandú ", 0),
+        ev(2000, Suceso::linea, 0, "csi \u009b2J \u202eal rev\xC3 \xFF \u00ef", 0),
         ev(4311, Suceso::latido, 0x0d22e817, "", 12),
         ev(4400, Suceso::tecla, 0xffffffff, "", 115),
         ev(9000, Suceso::pausa, 1, "", 13),
@@ -52,6 +53,10 @@ TEST(Recording, WhatIsWrittenIsReadBackExactly) {
     // One event a line, whatever the line typed held.
     EXPECT_EQ(static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n')), 5 + g.eventos.size());
     EXPECT_NE(t.find("1520 L 00000000 barra \\\\ tab\\x09 fin\\x7F y ñandú \n"), std::string::npos) << t;
+    // Nothing in the file would drive a terminal that shows it: a C1
+    // control, a change of direction and bytes that are not UTF-8 are
+    // written byte by byte.
+    EXPECT_NE(t.find("2000 L 00000000 csi \\xC2\\x9B2J \\xE2\\x80\\xAEal rev\\xC3 \\xFF ï\n"), std::string::npos) << t;
     std::string error;
     const auto leida = leer_grabacion(t, error);
     ASSERT_TRUE(leida) << error;

@@ -360,5 +360,16 @@ TEST(TerminalPainter, TextThatWentUpTheScreenIsScrolledNotWrittenAgain) {
     EXPECT_LT(s.size(), 80u) << s;
 }
 
+TEST(TerminalPainter, AScreenWithRowsButNoColumnsSendsNothing) {
+    // A window shrunk to nothing across: rows whose cells do not exist.
+    for (int filas : {1, 3}) {
+        PintorDeTerminal pintor(ansi(true));
+        pintor.olvidar(filas, 0);
+        const std::vector<CeldaDeTerminal> vacia;
+        pintor.pintar(vacia, 0, 0, true);
+        EXPECT_EQ(pintor.pintar(vacia, 0, 0, true), "");
+    }
+}
+
 }  // namespace
 }  // namespace plat

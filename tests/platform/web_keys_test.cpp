@@ -26,12 +26,15 @@ TEST(WebKeys, NamedKeysAreThePcKeys) {
         {"PageUp", false, {0, tecla::REPAG}},       {"PageDown", false, {0, tecla::AVPAG}},
         {"Insert", false, {0, tecla::INSERTAR}},    {"Delete", false, {0, tecla::SUPRIMIR}},
         {"F1", false, {0, tecla::F1}},              {"F5", false, {0, tecla::F1 + 4}},
-        {"F10", false, {0, tecla::F10}},            {"Enter", false, {tecla::RETURN}},
+        {"F10", false, {0, tecla::F10}},            {"F12", false, {0, tecla::F12}},
+        {"Alt+m", false, {0, tecla::ALT_M}},        {"Enter", false, {tecla::RETURN}},
         {"Escape", false, {tecla::ESCAPE}},         {"Backspace", false, {tecla::BACKSPACE}},
         {"Tab", false, {'\t'}},                     {"c", true, {TECLA_CTRL_C}},
         {"C", true, {TECLA_CTRL_C}},                {"F11", false, {}},
         {"Shift", false, {}},                       {"Dead", false, {}},
         {"x", true, {}},                            {"", false, {}},
+        {"ArrowLeft", true, {}},                    {"Delete", true, {}},
+        {"F1", true, {}},                           {"Alt+x", false, {}},
     };
     for (const Caso& k : casos) {
         TeclasDeLaPagina t = teclas_de_tecla(k.nombre, k.ctrl);
@@ -52,7 +55,7 @@ TEST(WebKeys, EveryNameThePageKeepsMeansAKey) {
         TeclasDeLaPagina t = teclas_de_tecla(ctrl ? n.substr(5) : n, ctrl);
         EXPECT_TRUE(!t.teclas.empty() || t.repintar) << n;
     }
-    EXPECT_GE(cuantos, 24);
+    EXPECT_GE(cuantos, 26);
 }
 
 TEST(WebKeys, TextIsOneKeyALetterAndWhatTheConsoleCannotShowIsDropped) {

@@ -196,6 +196,47 @@ TEST_F(WebLog, TheScrollingTextIsToldEvenWhenALineRepeatsItself) {
     EXPECT_EQ(sin_blancos(), (Lineas{"Ok.", "Ok.", "Ok."}));
 }
 
+TEST_F(WebLog, TheRowsOfAWrappedLineAreOneLine) {
+    // Wrapped at blanks the writer left out, then at a full row of one word.
+    c_.cputs("Estás junto a la vieja arcada");
+    c_.partir_linea(true);
+    c_.cputs("de madera que marca la salida");
+    c_.partir_linea(true);
+    c_.cputs(std::string(80, 'x'));
+    c_.partir_linea(false);
+    texto("yz, el pueblo.");
+    texto("La única salida es: Norte.");
+    EXPECT_EQ(sin_blancos(), (Lineas{"Estás junto a la vieja arcada de madera que marca la salida " +
+                                         std::string(80, 'x') + "yz, el pueblo.",
+                                     "La única salida es: Norte."}));
+}
+
+TEST_F(WebLog, AWrappedLineIsToldAsFarAsItCameWhereTheGameWaits) {
+    // A page pause after the first rows: they are told before it, and the
+    // rest after it as a line of its own, the pause gone.
+    c_.cputs("Primera parte");
+    c_.partir_linea(true);
+    c_.cputs("de la frase");
+    c_.partir_linea(true);
+    c_.gotoxy(67, 25);
+    c_.cputs("[MÁS:SPC/RET]");
+    registro_.al_esperar(true);
+    EXPECT_EQ(sin_blancos(), (Lineas{"Primera parte de la frase", "[MÁS:SPC/RET]"}));
+    c_.gotoxy(67, 25);
+    c_.clreol();
+    c_.gotoxy(1, 25);
+    c_.cputs("y su final,");
+    c_.partir_linea(true);
+    texto("por fin.");
+    EXPECT_EQ(sin_blancos(), (Lineas{"Primera parte de la frase", "y su final, por fin."}));
+    EXPECT_FALSE(log_.provisional);
+    // A screen cleared in the middle of one tells what had come.
+    c_.cputs("Antes de borrar");
+    c_.partir_linea(true);
+    c_.clrscr();
+    EXPECT_EQ(sin_blancos().back(), "Antes de borrar");
+}
+
 TEST_F(WebLog, AtTheEndWhatIsLeftIsTold) {
     texto("Hasta pronto.");
     c_.cputs("Pulsa una tecla");

@@ -7,6 +7,7 @@
 #include "platform/exit.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/utf8.hpp"
+#include "platform/web_log.hpp"
 #include "support/partida.hpp"
 #include "world/state.hpp"
 
@@ -120,6 +121,25 @@ TEST_F(Writer, LongSystemLinesBreakAtABlank) {
     mensaje_sistema(std::string(80, 'd'));
     EXPECT_EQ(fe.console().wherey(), 8);
     EXPECT_EQ(fe.console().wherex(), 1);
+}
+
+TEST_F(Writer, TheRowsItWrapsAreOneLineInThePagesLog) {
+    // The page's log beside the screen joins what the writer wrapped, and
+    // keeps the line breaks of the text itself.
+    std::vector<std::string> log;
+    plat::RegistroDeTexto registro(fe.console(), [&](plat::AvisoDeRegistro a, const std::string& t) {
+        if (a == plat::AvisoDeRegistro::linea && !t.empty()) log.push_back(t);
+    });
+    fe.console().set_observer(&registro);
+    const std::string largo = "Hacia el norte parte un camino de tierra que se aleja entre campos yermos y se "
+                              "pierde en el horizonte; más allá empieza un mundo que muy pocos en Wina se han "
+                              "atrevido a recorrer.";
+    escribir_texto(largo + "\nLa única salida es: Norte.");
+    mensaje_sistema(std::string(100, 'z') + " " + std::string(70, 'a') + " bbbbbbbbbbbbbbb");
+    registro.al_terminar();
+    fe.console().set_observer(nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{largo, "La única salida es: Norte.",
+                                             std::string(100, 'z') + " " + std::string(70, 'a') + " bbbbbbbbbbbbbbb"}));
 }
 
 TEST_F(Writer, TwentyTwoLinesDoNotPauseTwentyThreeDo) {

@@ -1,11 +1,16 @@
 #include "screen/transcript.hpp"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "commands/analysis.hpp"
+#include "platform/files.hpp"
 #include "screen/text_output.hpp"
 #include "support/carpeta.hpp"
 #include "support/partida.hpp"
@@ -107,6 +112,93 @@ TEST_F(Transcripcion, ClosedTranscriptGetsNothingAndReopeningAppends) {
     escribir_texto("dos");
     cerrar_script();
     EXPECT_EQ(prueba::leer_fichero("partida.SCR"), crlf(cabecera() + "uno\n" + cabecera() + "dos\n"));
+}
+
+// The file is the player's own transcript, in this directory: a name that
+// is a symbolic link, or a FIFO, is refused, and nothing is written through
+// it or waited for.
+TEST_F(Transcripcion, OnlyARegularFileIsOpenedNeverALinkOrAFifo) {
+    prueba::escribir_bytes("destino.txt", {'a', 'n', 't', 'e', 's', '\n'});
+    fs::create_symlink("destino.txt", "enlace.SCR");
+    fs::create_symlink("nuevo.txt", "colgante.SCR");
+    for (const char* nombre : {"enlace", "colgante"}) {
+        fe.limpiar_salida();
+        ini_script(nombre);
+        EXPECT_EQ(fe.salida(), "ERROR: No se ha podido inicializar script " + std::string(nombre) + ".SCR\n");
+        EXPECT_EQ(salida_fichero, 0) << nombre;
+    }
+    EXPECT_EQ(prueba::leer_fichero("destino.txt"), "antes\n");
+    EXPECT_FALSE(fs::exists("nuevo.txt"));
+
+    ASSERT_EQ(::mkfifo("tubo.SCR", 0644), 0);
+    {
+        // With a reader at the other end, and without one.
+        const int lector = ::open("tubo.SCR", O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(lector, 0);
+        ini_script("tubo");
+        ::close(lector);
+        ASSERT_EQ(salida_fichero, 0) << "a FIFO with a reader was opened";
+    }
+    fe.limpiar_salida();
+    ini_script("tubo");
+    EXPECT_EQ(fe.salida(), "ERROR: No se ha podido inicializar script tubo.SCR\n");
+    EXPECT_EQ(salida_fichero, 0);
+}
+
+// What reaches the file is text: control characters, whatever wrote them,
+// leave a mark, and the file's line ends stay its own.
+TEST_F(Transcripcion, NoControlCharacterReachesTheFile) {
+    ini_script("limpio");
+    escribir_texto("a\x1b[2Jb\a\x7f\u009bc\u0085d\u202ee\u2028f\tg\rh");
+    cerrar_script();
+    const std::string m = "\uFFFD";
+    EXPECT_EQ(prueba::leer_fichero("limpio.SCR"),
+              crlf(cabecera() + "a" + m + "[2Jb" + m + m + m + "c" + m + "d" + m + "e" + m + "f g" + m + "h\n"));
+}
+
+// A full disk: the player is told when it happens, the transcript is closed
+// rather than left with holes, and the end of the program hears of it.
+// (A limit on the size of the files this test writes stands in for the
+// full disk.)
+TEST_F(Transcripcion, AWriteThatFailsIsToldAtOnceAndClosesTheTranscript) {
+    struct sigaction ignorar {}, antes {};
+    ignorar.sa_handler = SIG_IGN;
+    sigemptyset(&ignorar.sa_mask);
+    ::sigaction(SIGXFSZ, &ignorar, &antes);
+    rlimit limite {}, antiguo {};
+    ::getrlimit(RLIMIT_FSIZE, &antiguo);
+    const auto hasta = [&](rlim_t bytes) {
+        limite = antiguo;
+        limite.rlim_cur = bytes;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    };
+    const std::size_t fallidas = plat::escrituras_fallidas().size();
+
+    // Not even the header: no "Ok.".
+    hasta(0);
+    ini_script("lleno");
+    EXPECT_EQ(fe.salida(),
+              "Iniciando script: lleno.SCR\nERROR: No se ha podido escribir en el script lleno.SCR (el fichero ha llegado\n"
+              "al tamaño más grande permitido); el script queda cerrado.\n");
+    EXPECT_EQ(salida_fichero, 0);
+
+    // The header, then a text that does not fit.
+    hasta(400);
+    ini_script("medio");
+    ASSERT_EQ(salida_fichero, 1);
+    fe.limpiar_salida();
+    escribir_texto(std::string(60, 'x') + "\n" + std::string(60, 'y') + "\n" + std::string(60, 'z'));
+    EXPECT_EQ(salida_fichero, 0);
+    EXPECT_NE(fe.salida().find("ERROR: No se ha podido escribir en el script medio.SCR"), std::string::npos)
+        << fe.salida();
+    // The rest of the text is still shown.
+    EXPECT_NE(fe.salida().find(std::string(60, 'z')), std::string::npos) << fe.salida();
+
+    ::setrlimit(RLIMIT_FSIZE, &antiguo);
+    ::sigaction(SIGXFSZ, &antes, nullptr);
+    ASSERT_EQ(plat::escrituras_fallidas().size(), fallidas + 2);
+    EXPECT_EQ(plat::escrituras_fallidas().back(),
+              "el script medio.SCR quedó incompleto: el fichero ha llegado al tamaño más grande permitido");
 }
 
 }  // namespace

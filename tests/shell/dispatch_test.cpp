@@ -5,15 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <functional>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "input/line_editor.hpp"
 #include "platform/exit.hpp"
 #include "platform/memory_frontend.hpp"
 #include "platform/utf8.hpp"
@@ -22,6 +20,7 @@
 #include "shell/game.hpp"
 #include "support/carpeta.hpp"
 #include "support/partida.hpp"
+#include "support/programas_de_ensayo.hpp"
 #include "world/location_texts.hpp"
 #include "world/random.hpp"
 #include "world/state.hpp"
@@ -164,6 +163,9 @@ TEST_F(Despacho, DefaultTableByActionCode) {
         {65, "nube", {}},
         {12, "nube", {}},
         {29, "hola", {"Encierra entre comillas (\"\") lo que quieras decir."}},
+        {29, "hola a srinik", {}},  // said all the same (she is not here)
+        {29, "\"hola", {"Encierra entre comillas (\"\") lo que quieras decir."}},
+        {29, "hola\"", {"Encierra entre comillas (\"\") lo que quieras decir."}},
         {30, "", {"¿Qué es lo que quieres preguntar?"}},
         {32, "", {"Sintaxis: mostrar objeto a nombre_PNJ"}},
         {33, "", {"Únicamente puedes dar objetos del inventario y a PNJs que estén contigo."}},
@@ -201,8 +203,8 @@ TEST_F(Despacho, RestingIsRefusedInAFight) {
     g.combate = 5;
     EXPECT_TRUE(contiene(tras("descansa"), "Ahora no puedes descansar, ¡estás en medio de una pelea!"));
     EXPECT_TRUE(contiene(tras("salvar partida"), "Acaba antes la pelea."));
-    // Going in is not refused by the fight: it gets its ordinary answer.
-    EXPECT_TRUE(contiene(tras("entra"), "No ves nada donde entrar."));
+    // Nor going in: a fight never spans two places.
+    EXPECT_TRUE(contiene(tras("entra"), "IMPOSIBLE. Ahora estás peleando."));
 }
 
 TEST_F(Despacho, ListeningHearsTheStomachAboutOnceInEighteen) {
@@ -418,6 +420,7 @@ TEST_F(Despacho, Quitar) {
     g.inventario[14] = EN_MOCHILA;  // daga
     g.inventario[13] = VESTIDO;     // escudo
     g.inventario[0] = 120;          // pedrusco, here
+    g.inventario[7] = 120;          // cuerda, here
     const std::vector<Caso> casos = {
         {"quita", {"Si quieres quitar algo, me tienes que decir ese algo y de dónde lo quieres quitar."}},
         {"quita la daga", {"¡No puedes quitar objetos que tengas en el inventario!"}},
@@ -425,6 +428,8 @@ TEST_F(Despacho, Quitar) {
         {"quita el pedrusco", {"Apartas eso de tu camino."}},
         {"quita el pedrusco del camino",
          {"Lo quitas de ahí, pero al no descubrir nada lo vuelves a dejar donde estaba."}},
+        {"quita la cuerda del camino",
+         {"La quitas de ahí, pero al no descubrir nada la vuelves a dejar donde estaba."}},
         {"quita la mesa", {"¿De dónde quieres quitar eso?"}},
         {"quita la mesa de ahi", {"Eso no te servirá de nada."}},
     };
@@ -486,47 +491,55 @@ TEST_F(Despacho, TheScoreNoticeEndsTheTurnsThatReachTheEnd) {
     EXPECT_EQ(g.puntos_conseguidos, 3);
 }
 
-TEST_F(Despacho, SistemaRunsTheCommandText) {
-    prueba::CarpetaTemporal carpeta;
-    const std::string marca = "marca";
-    std::string s = tras("sistema echo hecho > " + marca);
-    EXPECT_FALSE(contiene(s, NO_TE_ENTIENDO));
-    EXPECT_EQ(prueba::primera_linea(marca), "hecho");
-}
-
-TEST_F(Despacho, SistemaRunsTheCommandWithTheCapitalsTyped) {
-    prueba::CarpetaTemporal carpeta;
-    const std::string marca = "mayusculas";
-    ::setenv("TLV_PRUEBA_SISTEMA", "Valor", 1);
-    tras("SISTEMA echo $TLV_PRUEBA_SISTEMA Mayus > " + marca);
-    ::unsetenv("TLV_PRUEBA_SISTEMA");
-    EXPECT_EQ(prueba::primera_linea(marca), "Valor Mayus");
-
-    // A text that is not the end of the last line typed runs as it is.
-    const std::string otra = "sin_linea";
-    std::string texto = "echo hecho > " + otra;
-    despachar(42, texto);
-    EXPECT_EQ(prueba::primera_linea(otra), "hecho");
-}
-
-TEST_F(Despacho, SistemaWithNoCommandStartsThePlayersShell) {
-    prueba::CarpetaTemporal carpeta;
-    const std::string shell = (carpeta.ruta() / "shell_falso.sh").string();
-    const std::string marca = (carpeta.ruta() / "shell_falso.marca").string();
-    {
-        std::ofstream f(shell);
-        f << "#!/bin/sh\necho arrancado > '" << marca << "'\n";
+// SISTEMA hands the shell the rest of the line exactly as it was typed:
+// capitals, accents, articles and inner blanks.  (The tests are linked with
+// a stand-in that runs nothing and keeps the text.)
+TEST_F(Despacho, SistemaHandsTheShellTheRestOfTheLineAsTyped) {
+    const struct {
+        const char* linea;
+        const char* orden;
+    } casos[] = {
+        {"sistema echo hecho > marca", "echo hecho > marca"},
+        {"SISTEMA echo $TLV_PRUEBA Mayus", "echo $TLV_PRUEBA Mayus"},
+        {"sistema echo canción Ñandú ö", "echo canción Ñandú ö"},
+        {"sistema la orden", "la orden"},
+        {"  sistema\tls  -l\t/tmp", "ls  -l\t/tmp"},
+        {"sistema", ""},
+    };
+    for (const auto& c : casos) {
+        plat::ensayo::olvidar_ordenes();
+        const std::string s = tras(c.linea);
+        EXPECT_FALSE(contiene(s, NO_TE_ENTIENDO)) << c.linea;
+        ASSERT_EQ(plat::ensayo::ordenes().size(), 1u) << c.linea;
+        EXPECT_EQ(plat::ensayo::ordenes()[0], c.orden) << c.linea;
     }
-    ::chmod(shell.c_str(), 0755);
-    const char* antes = std::getenv("SHELL");
-    std::string guardado = antes ? antes : "";
-    ::setenv("SHELL", shell.c_str(), 1);
-    tras("sistema");
-    if (antes)
-        ::setenv("SHELL", guardado.c_str(), 1);
-    else
-        ::unsetenv("SHELL");
-    EXPECT_EQ(prueba::primera_linea(marca), "arrancado");
+
+    // A text that is not the rest of the last line typed runs as it is.
+    plat::ensayo::olvidar_ordenes();
+    std::string texto = "echo otra";
+    despachar(42, texto);
+    ASSERT_EQ(plat::ensayo::ordenes().size(), 1u);
+    EXPECT_EQ(plat::ensayo::ordenes()[0], "echo otra");
+}
+
+// Whatever is typed, a line longer than the prompt takes is refused whole:
+// cut to fit, it could be another command altogether.
+TEST_F(Despacho, ALineTooLongForThePromptIsRefusedNotCut) {
+    plat::ensayo::olvidar_ordenes();
+    const std::string larga = "sistema rm -rf /tmp/aa/bb/cc/dd/ee/ff/gg/hh/ii/jj/kk/ll/mm/nn/oo/pp/temporales";
+    ASSERT_GT(larga.size(), LARGO_LINEA);
+    const std::string s = tras_lineas({larga, "normal"});
+    EXPECT_TRUE(plat::ensayo::ordenes().empty());
+    EXPECT_TRUE(contiene(s, "La línea es demasiado larga (caben 73 caracteres): no se ha hecho nada.")) << s;
+    // The next line is read as ever.
+    EXPECT_TRUE(contiene(s, "Táctica normal.")) << s;
+
+    // 73 characters, accents counted as one each, are taken.
+    const std::string justa = "sistema " + std::string(60, 'x') + "ñandú";
+    ASSERT_EQ(plat::longitud(justa), LARGO_LINEA);
+    tras(justa);
+    ASSERT_EQ(plat::ensayo::ordenes().size(), 1u);
+    EXPECT_EQ(plat::ensayo::ordenes()[0], std::string(60, 'x') + "ñandú");
 }
 
 }  // namespace

@@ -69,6 +69,41 @@ TEST(CommandLine, BadOptionsAreRefusedWithWhatIsWrong) {
         EXPECT_EQ(leer_opciones(c.args).error, c.error) << c.args.front();
 }
 
+// A new game from the end menu runs the way this one does, whichever form
+// its options were typed in; what comes after "--" is a name, and a
+// recording's file is not the new game's.
+TEST(CommandLine, ANewGameRepeatsEveryOptionWhateverItsForm) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> repetidas;
+    } casos[] = {
+        {{"--seed", "42", "--plain"}, {"--plain", "--seed=42"}},
+        {{"--seed=42", "--virtual-clock", "--map"}, {"--seed=42", "--virtual-clock", "--map"}},
+        {{"/P", "--record", "--plain", "casa"}, {}},
+        {{"--record=s.tlvr", "--seed", "0", "--", "--plain", "--map"}, {"--seed=0"}},
+        {{"--map", "--seed", "7", "--seed", "9"}, {"--seed=9", "--map"}},
+    };
+    for (const auto& c : casos) {
+        const Opciones o = leer_opciones(c.args);
+        ASSERT_TRUE(o.error.empty()) << o.error;
+        EXPECT_EQ(opciones_para_otra_partida(o), c.repetidas) << c.args.front();
+    }
+}
+
+// A recording's saved game is a name only, whatever it looks like.
+TEST(CommandLine, ARecordingsSavedGameIsANameNeverAnOption) {
+    for (const std::string nombre : {"--map", "--plain", "--seed", "-h", "/S", "--", "casa"}) {
+        const Opciones o = opciones_de_la_grabacion({"/M"}, nombre);
+        EXPECT_EQ(o.partida, nombre);
+        EXPECT_TRUE(o.monocromo);
+        EXPECT_TRUE(o.plano);
+        EXPECT_FALSE(o.mapa) << nombre;
+        EXPECT_FALSE(o.ayuda) << nombre;
+        EXPECT_TRUE(o.barra) << nombre;
+        EXPECT_TRUE(o.error.empty()) << nombre << ": " << o.error;
+    }
+}
+
 TEST(CommandLine, VersionIsTheOneTheGameShows) {
     plat::MemoryFrontend fe;
     fe.instalar();

@@ -24,11 +24,10 @@ TEST_F(Turn, AVerbNotInTheTableIsNotUnderstood) {
     EXPECT_NE(tras("saltar").find("No te entiendo..."), std::string::npos);
 }
 
-TEST_F(Turn, MovesAreRefusedInAFightButEntrarIsNot) {
+TEST_F(Turn, MovesAreRefusedInAFight) {
     g.combate = 9;
-    for (const char* l : {"norte", "s", "este", "oeste", "salir", "subir", "bajar", "ir al norte"})
+    for (const char* l : {"norte", "s", "este", "oeste", "entrar", "salir", "subir", "bajar", "ir al norte"})
         EXPECT_NE(tras(l).find("IMPOSIBLE. Ahora estás peleando."), std::string::npos) << l;
-    EXPECT_EQ(tras("entrar").find("IMPOSIBLE"), std::string::npos);
     EXPECT_EQ(tras("ir arriba").find("IMPOSIBLE"), std::string::npos);
 }
 

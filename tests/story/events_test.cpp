@@ -333,13 +333,18 @@ TEST_F(Eventos, TheRingWarnsOnlyWhileWorn) {
     // Once the tree is dead there is nothing to warn of.
     codigo(ob::SEMILLA) = EN_LOCALIDAD + 11;
     EXPECT_FALSE(contiene(llegar(9, 8), "Tu anillo"));
-    // Burning on the roads south only with the sword in play and Dina free.
+    // Burning on the roads south only with the sword in play and Dina
+    // freed but not yet home: while Sator waits there.
     EXPECT_FALSE(contiene(llegar(23, 22), "Tu anillo"));
-    flag(fl::DINA) = fl::DINA_EN_CASA;
+    flag(fl::DINA) = fl::DINA_LIBRE;
     EXPECT_FALSE(contiene(llegar(23, 22), "Tu anillo"));
     codigo(ob::ESPADA_MUERTE) = EN_LOCALIDAD + 20;
     EXPECT_TRUE(contiene(llegar(23, 22), "Tu anillo está casi ardiendo"));
     EXPECT_TRUE(contiene(tras("puntos"), "Tu anillo está casi ardiendo"));
+    flag(fl::DINA) = fl::DINA_NO_A_CASA;
+    EXPECT_TRUE(contiene(llegar(58, 57), "Tu anillo está casi ardiendo"));
+    flag(fl::DINA) = fl::DINA_EN_CASA;
+    EXPECT_FALSE(contiene(llegar(23, 22), "Tu anillo"));
 }
 
 }  // namespace

@@ -115,7 +115,13 @@ TEST_F(Objetos, TheLocationListJoinsNamesAndSetsTheTreasureApart) {
     const std::vector<Caso> casos = {
         {{0, 14}, "Aquí hay un pedrusco y una daga.\n"},
         {{0, 14, 15}, "Aquí hay un pedrusco, una daga y una maza.\n"},
-        {{3, 22, 32}, "Aquí hay unos piñones en una bolsita, las llaves del jarrón y el libro de Flarix."},
+        // Those stored with a definite article are not "hay": they are there.
+        {{3, 22, 32}, "Aquí hay unos piñones en una bolsita.\nAquí están las llaves del jarrón y el libro de Flarix.\n"},
+        {{23}, "Aquí está la vara de Flarix.\n"},
+        {{22}, "Aquí están las llaves del jarrón.\n"},
+        {{0, 23, 31},
+         "Aquí hay un pedrusco.\nAquí está la vara de Flarix.\nTambién puedes ver parte del tesoro del Ogro, que "
+         "está tirado por aquí.\n"},
         {{31}, "Parte del tesoro del Ogro está tirado por aquí.\n"},
         {{14, 31},
          "Aquí hay una daga.\nTambién puedes ver parte del tesoro del Ogro, que está tirado por aquí.\n"},
@@ -134,7 +140,10 @@ TEST_F(Objetos, AllObjectsLyingTogetherFitInOneList) {
     for (int i = 0; i < NUM_OBJETOS; ++i) g.inventario[static_cast<std::size_t>(i)] = 110;
     std::string s = plano(lista(10));
     EXPECT_EQ(s.rfind("Aquí hay un pedrusco, un pergamino rojo,", 0), 0u) << s;
-    EXPECT_NE(s.find("el libro de Flarix y un tronco."), std::string::npos) << s;
+    EXPECT_NE(s.find("una llave oxidada y un tronco. Aquí están las llaves del jarrón, la vara de Flarix, la "
+                     "espada de la Muerte, la ropa del guardián y el libro de Flarix."),
+              std::string::npos)
+        << s;
     EXPECT_NE(s.find("También puedes ver parte del tesoro del Ogro"), std::string::npos);
     EXPECT_EQ(s.find("tesoros varios"), std::string::npos);
 }
@@ -186,7 +195,7 @@ TEST_F(Objetos, CatchingTheMouseInTheBackpack) {
 }
 
 TEST_F(Objetos, WearWieldAndTakeOffWithTheMarks) {
-    for (int o : {2, 11, 12, 13, 14, 15, 0}) g.inventario[static_cast<std::size_t>(o)] = EN_MOCHILA;
+    for (int o : {2, 11, 12, 13, 14, 15, 0, 7, 16}) g.inventario[static_cast<std::size_t>(o)] = EN_MOCHILA;
     struct Paso {
         int accion;
         const char* texto;
@@ -203,13 +212,17 @@ TEST_F(Objetos, WearWieldAndTakeOffWithTheMarks) {
         {VISTE, "escudo", "Te pones el escudo de madera.\n", 6, 3, 0},
         {VISTE, "daga", "Blandes la daga.\n", 6, 3, 14},
         {VISTE, "daga", "Ya la estás blandiendo.\n", 6, 3, 14},
+        {VISTE, "cuerda", "La cuerda no te la puedes poner.\n", 6, 3, 14},
         {VISTE, "maza", "Blandes la maza.\nDejas de usar una daga como arma.\n", 6, 3, 15},
         {VISTE, "piedra", "El pedrusco no te lo puedes poner.\n", 6, 3, 15},
-        {DESVISTE, "daga", "No lo tienes puesto.\n", 6, 3, 15},
+        {DESVISTE, "daga", "No la tienes puesta.\n", 6, 3, 15},
+        {DESVISTE, "piedra", "No lo tienes puesto.\n", 6, 3, 15},
         {DESVISTE, "anillo", "Te quitas el anillo.\n", 5, 3, 15},
         {DESVISTE, "escudo", "Te quitas el escudo de madera.\n", 5, 2, 15},
         {DESVISTE, "cuero", "Te quitas la cota de cuero.\n", 5, 0, 15},
         {DESVISTE, "maza", "Dejas de usar una maza como arma.\n", 5, 0, 0},
+        {VISTE, "martillo", "Blandes el martillo de guerra.\n", 5, 0, 16},
+        {VISTE, "martillo", "Ya lo estás blandiendo.\n", 5, 0, 16},
     };
     for (const auto& p : pasos) {
         EXPECT_EQ(orden(p.accion, p.texto), p.respuesta) << p.texto;
@@ -260,7 +273,7 @@ TEST_F(Objetos, AWieldedOrWornThingMustComeOffBeforeItIsDropped) {
     orden(VISTE, "daga");
     orden(VISTE, "cuero");
     EXPECT_EQ(orden(DEJA, "daga"), "Imposible. Primero tendrás que dejar de blandir esa arma.\n");
-    EXPECT_EQ(orden(DEJA, "cota de cuero"), "Imposible. Como lo llevas puesto, primero tendrás que quitártelo.\n");
+    EXPECT_EQ(orden(DEJA, "cota de cuero"), "Imposible. Como la llevas puesta, primero tendrás que quitártela.\n");
     EXPECT_EQ(orden(COGE, "daga"), "¡Pero si ya la tienes!\n");
     orden(DESVISTE, "daga");
     EXPECT_EQ(orden(DEJA, "daga"), "Dejas la daga.\n");

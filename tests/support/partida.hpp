@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "characters/moviles.hpp"
+#include "commands/analysis.hpp"
+#include "platform/exit.hpp"
 #include "platform/memory_frontend.hpp"
 #include "platform/utf8.hpp"
 #include "screen/transcript.hpp"
@@ -21,6 +23,17 @@
 #include "world/state.hpp"
 
 namespace tlv::prueba {
+
+// The status the program would end with while f ran, or -1 if it did not
+// end.
+inline int estado_de_salida(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const plat::SalidaDelPrograma& s) {
+        return s.estado;
+    }
+    return -1;
+}
 
 class Partida : public ::testing::Test {
 protected:
@@ -37,6 +50,7 @@ protected:
     // described.  Nothing written yet.
     void nueva_partida() {
         reiniciar_estado();
+        olvidar_ordenes_pendientes();
         salida_fichero = 0;
         fijar_semilla(1);
         inicializa_moviles();

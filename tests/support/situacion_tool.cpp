@@ -4,7 +4,9 @@
 //   talvino_situacion FICHERO.SAV cambio...
 //
 // A change is one of  ctrl[i]=v  ctrl2[i]=v  obj[i]=v  jugador[i]=v
-// mov[i].loc=v  mov[i].pvida=v  mov[i].pmov=v  punto[i]  (event i awarded).
+// mov[i].loc=v  mov[i].pvida=v  mov[i].pmov=v  punto[i]  (event i awarded),
+// or trampa: a check record that does not match, as if the player's values
+// had been edited by hand.
 // The transcript runner turns the game's own names into these numbers.
 #include <cstdio>
 #include <cstdlib>
@@ -106,11 +108,23 @@ int main(int argc, char** argv) {
     g.ctrl2[C2_COLOR_BARRA] = 3;
     codigo(ob::PEDRUSCO) = EN_LOCALIDAD + 3;
     codigo(ob::BICHO_SECO) = EN_LOCALIDAD + 48;
-    for (int i = 2; i < argc; ++i) aplicar_cambio(argv[i]);
+    bool trampa = false;
+    for (int i = 2; i < argc; ++i) {
+        if (std::string(argv[i]) == "trampa")
+            trampa = true;
+        else
+            aplicar_cambio(argv[i]);
+    }
     g.ctrl2[C2_DILIGENTE] = static_cast<u8>(g.modo_diligente + 1);
     g.ctrl2[C2_NOTIFICATIVO] = static_cast<u8>(g.modo_notificativo + 1);
     g.ctrl2[C2_TRANQUILO] = static_cast<u8>(g.modo_tranquilo + 1);
+    // The filler as a save draws it, from 1 to 50.
+    for (std::size_t i = situacion::C2_RELLENO; i < g.ctrl2.size(); ++i) g.ctrl2[i] = static_cast<u8>(1 + i % 50);
     situacion::escribir_control(g.ctrl2, g.jugador, 1);
+    // The game loads only what it could have come to itself.
+    if (const char* imposible = situacion::valor_imposible(situacion::desde_estado(g)))
+        mal(std::string("no game can be in that state: ") + imposible);
+    if (trampa) ++g.ctrl2[situacion::C2_CONTROL + 1];
     if (!plat::escribir_fichero(argv[1], situacion::codificar(situacion::desde_estado(g)))) mal("cannot write file");
     return 0;
 }

@@ -20,15 +20,16 @@ fallo() {
 }
 
 # Starts the game in a window of the given columns and rows, in a UTF-8
-# locale, its command put after the third argument (more variables, or a
-# wrapper such as "env -u LANG"; "" for none) and given the rest as its
-# arguments.  The pane keeps showing what the terminal looks like after it
+# locale, with a folder of its own for what the game keeps outside the
+# current directory, its command put after the third argument (more
+# variables, or a wrapper such as "env -u LANG"; "" for none) and given the
+# rest as its arguments.  The pane keeps showing what the terminal looks like after it
 # ends, with the exit status in $DIR/estado.
 lanzar() {
     local columnas=$1 filas=$2 entorno=$3
     shift 3
     T -u new-session -d -s juego -x "$columnas" -y "$filas" \
-        "cd '$DIR' && LANG=C.UTF-8 LC_ALL=C.UTF-8 $entorno '$BIN' $* ; echo \$? > '$DIR/estado'; sleep 120" ||
+        "cd '$DIR' && LANG=C.UTF-8 LC_ALL=C.UTF-8 XDG_STATE_HOME='$DIR/.estado' $entorno '$BIN' $* ; echo \$? > '$DIR/estado'; sleep 120" ||
         fallo "tmux cannot start"
     T set-option -t juego status off >/dev/null
     T resize-window -t juego -x "$columnas" -y "$filas" >/dev/null 2>&1

@@ -1,8 +1,9 @@
 # Nothing is lost on a hang-up: SIGTERM, SIGHUP or the terminal closed
-# under the game keeps the game in play in rescate.SAV (a fight in progress
-# too), the exit status is still 128 + the signal, the player is told on
-# the way out, and the next start says the file is there and loads it with
-# CARGAR RESCATE, the fight over.
+# under the game keeps the game in play in rescate-1.SAV (in a fight, as it
+# stood before the fight), the exit status is still 128 + the signal, the
+# player is told on the way out, the next start says the file is there and
+# loads it with CARGAR RESCATE, and once that game is left with FIN the
+# rescue is offered no more.
 source "$(dirname "$0")/common.bash"
 
 limpiar_sesion() { T kill-session -t juego >/dev/null 2>&1; rm -f "$DIR/estado"; }
@@ -31,26 +32,29 @@ retomar() {
     orden "cargar rescate"
     esperar_texto "Ok." || fallo "the rescue file was not loaded"
     esperar_texto "cervatillo se halla aquí" || fallo "not back in the forest with the fawn"
-    # The load has ended the fight: the hero may walk away.
+    # No fight: the hero may walk away.
     orden n
     pantalla | grep -qF "IMPOSIBLE. Ahora estás peleando." && fallo "the fight goes on after the load"
     teclas fin Enter
     esperar_texto "(S/N)" || fallo "no FIN question"
     teclas S
     esperar_fin
+    [ -e "$DIR/rescate-1.SAV" ] && fallo "the rescue is still there after its game was left with FIN"
+    return 0
 }
 
 for senal in TERM HUP; do
-    rm -f "$DIR/rescate.SAV"
+    rm -f "$DIR"/rescate*
     hasta_la_pelea
     kill -"$senal" "$(pid_del_juego)"
     esperar_fin
     esperado=$([ "$senal" = TERM ] && echo 143 || echo 129)
     [ "$(cat "$DIR/estado")" = "$esperado" ] || fallo "exit status $(cat "$DIR/estado") after SIG$senal"
     terminal_restaurado
-    [ "$(stat -c %s "$DIR/rescate.SAV" 2>/dev/null)" = 596 ] || fallo "no rescue file after SIG$senal"
-    esperar_texto "quedó guardada en rescate.SAV" || fallo "the player is not told where the game is"
-    ls "$DIR" | grep -q 'rescate.SAV.' && fallo "a temporary file was left beside the rescue"
+    [ "$(stat -c %s "$DIR/rescate-1.SAV" 2>/dev/null)" = 596 ] || fallo "no rescue file after SIG$senal"
+    [ -e "$DIR/rescate-1.MAP" ] || fallo "no map beside the rescue after SIG$senal"
+    esperar_texto "quedó guardada en rescate-1.SAV" || fallo "the player is not told where the game is"
+    ls "$DIR" | grep -q 'rescate-1.SAV.' && fallo "a temporary file was left beside the rescue"
     limpiar_sesion
     retomar
     limpiar_sesion
@@ -58,22 +62,22 @@ done
 
 # The terminal itself goes away (the window closed): no status to read,
 # but the game is kept all the same.
-rm -f "$DIR/rescate.SAV"
+rm -f "$DIR"/rescate*
 hasta_la_pelea
 PID=$(pid_del_juego)
 T kill-session -t juego
 for _ in $(seq 50); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$PID" 2>/dev/null && fallo "the game outlived its terminal"
-[ "$(stat -c %s "$DIR/rescate.SAV" 2>/dev/null)" = 596 ] || fallo "no rescue file when the terminal closed"
+[ "$(stat -c %s "$DIR/rescate-1.SAV" 2>/dev/null)" = 596 ] || fallo "no rescue file when the terminal closed"
 limpiar_sesion
 retomar
 limpiar_sesion
 
 # Before the game has begun there is nothing to keep.
-rm -f "$DIR/rescate.SAV"
+rm -f "$DIR"/rescate*
 arrancar --seed=1
 esperar_texto "Pulsa ESPACIO para empezar" || fallo "no title screen"
 kill -TERM "$(pid_del_juego)"
 esperar_fin
-[ -e "$DIR/rescate.SAV" ] && fallo "a rescue file written from the title screen"
+ls "$DIR" | grep -q '^rescate' && fallo "a rescue file written from the title screen"
 echo "ok"

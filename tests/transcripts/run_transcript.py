@@ -74,6 +74,9 @@ After a run, its files can be checked:
     file: FINALTLV.SAV 596 270=18   the file exists in the work directory,
                                     has that many bytes, and those bytes (at
                                     the offsets given) hold those values
+    nofile: rescate-1.SAV           no such file is there
+and what it wrote on standard error:
+    stderr: TEXTO                   TEXTO is in it
 
 A change of a saved game names what it sets by the game's own names:
     fl.TRAMPILLA_ALMACEN=ABIERTA    a puzzle flag, to a number or a value name
@@ -83,6 +86,8 @@ A change of a saved game names what it sets by the game's own names:
     pj.POSADERO.pmov=100            a character's loc, pvida or pmov
     jugador.monedas=50              the player's record, by field name
     ev.TRAMPILLA_ALMACEN            a scoring event already awarded
+    trampa                          a check record that does not match, as
+                                    if the player's values had been edited
 
 The output of a command runs from its echo after the prompt to the echo of
 the next command.  A text is also looked for with the line breaks turned
@@ -145,6 +150,9 @@ def save_changes(words):
     """The tool's numeric changes for the named ones of a save: line."""
     out = []
     for w in words:
+        if w == "trampa":
+            out.append(w)
+            continue
         kind, _, rest = w.partition(".")
         if kind == "ev":
             out.append(f"punto[{names('ev')[rest]}]")
@@ -204,7 +212,8 @@ def new_checks():
 
 
 def new_run(args):
-    return {"args": args, "opening": new_checks(), "items": [], "status": 0, "files": []}
+    return {"args": args, "opening": new_checks(), "items": [], "status": 0, "files": [], "nofiles": [],
+            "stderr": []}
 
 
 def read_lines(path, seen=()):
@@ -266,6 +275,10 @@ def parse(path):
             words = line[5:].split()
             wanted = {int(k): int(v) for k, v in (w.split("=") for w in words[2:])}
             run["files"].append((words[0], int(words[1]), wanted, where))
+        elif line.startswith("nofile:"):
+            run["nofiles"].append((line[7:].strip(), where))
+        elif line.startswith("stderr:"):
+            run["stderr"].append((line[7:].strip(), where))
         elif line.startswith("wait:"):
             n, per_pass, until = until_of(line[5:], "wait:")
             if per_pass and (until or not any(k == "repeat" for k, _ in stack)):
@@ -464,7 +477,8 @@ def check(out, steps, label):
     pos = 0
     bounds = []
     for st in steps[1:]:
-        marker = "TLV:>" + st["cmd"]
+        # A line longer than the prompt's row goes on in the rows below it.
+        marker = "TLV:>" + st["cmd"][:75]
         at = out.find(marker, pos)
         if at < 0:
             failures.append(f"{label}the prompt never echoed {st['cmd']!r} ({st['where']})")
@@ -517,6 +531,9 @@ def check_files(run, workdir, label):
             if off >= len(data) or data[off] != v:
                 got = data[off] if off < len(data) else None
                 failures.append(f"{label}{where}: {name} byte {off} is {got}, expected {v}")
+    for name, where in run["nofiles"]:
+        if os.path.exists(os.path.join(workdir, name)):
+            failures.append(f"{label}{where}: {name} is there")
     return failures
 
 
@@ -535,6 +552,9 @@ def play(binary, run, workdir, label):
         failures.append(f"{label}exit status {status}, expected {run['status']}")
     failures += check(out, steps, label)
     failures += check_files(run, workdir, label)
+    for text, where in run["stderr"]:
+        if text not in err:
+            failures.append(f"{label}{where}: {text!r} is not on standard error")
     return failures, out, err, inputs
 
 

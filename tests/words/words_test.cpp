@@ -19,7 +19,13 @@ TEST(Dividir, SplitsVerbAndRest) {
         {"", "", ""},
         {"   ", "", ""},
         {"enseñar la daga", "enseña", "la daga"},
-        {"Ñu", "Ñu", ""},
+        {"Ñu", "ñu", ""},
+        // Capitals with accents become the letters the rules compare with.
+        {"EXAMINA AL LEÑADOR", "examina", "al leñador"},
+        {"COGER EL RATÓN", "coge", "el raton"},
+        {"ÁÉÍÓÚÖ ÜÑ", "aeiouo", "üñ"},
+        {"Él Ágil", "el", "agil"},
+        {"á ü ç Ç", "á", "ü ç Ç"},
     };
     for (const auto& c : casos) {
         std::string v, r;
@@ -63,6 +69,19 @@ TEST(ArticlesAndPronouns, AgreeWithTheStoredArticle) {
         EXPECT_EQ(art_det(c.art), c.det) << c.art;
         EXPECT_EQ(a_mas_art(c.art), c.a_art) << c.art;
     }
+}
+
+TEST(ArticlesAndPronouns, AFeminineNounWithAStressedAKeepsItsPronoun) {
+    struct Caso {
+        const char* art;
+        const char* nombre;
+        const char* pron;
+    } casos[] = {
+        {"un", "hacha", "la"},          {"el", "agua", "la"},       {"un", "anillo", "lo"},
+        {"un", "hachazo", "lo"},        {"una", "daga", "la"},      {"las", "llaves del jarrón", "las"},
+        {"un", "arma de madera", "la"}, {"unos", "hachas", "los"},  {"", "hacha", "los"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(pronombre(c.art, c.nombre), c.pron) << c.art << " " << c.nombre;
 }
 
 TEST(Plural, VowelTakesSOtherwiseEs) {

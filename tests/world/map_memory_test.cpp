@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "support/carpeta.hpp"
 #include "support/partida.hpp"
+#include "support/texto.hpp"
 #include "world/random.hpp"
 #include "world/saves.hpp"
 #include "world/state.hpp"
@@ -88,7 +90,8 @@ TEST_F(MapaGuardado, TheMapIsSavedBesideTheGameAndLoadedWithIt) {
 
 // A saved game without its own map loads with the map of what it can tell:
 // the place the hero stands in.  So does one whose map is another game's
-// or is damaged.
+// (two games saved under one name at once, a kill between the two files)
+// or is damaged, and then a line says so.
 TEST_F(MapaGuardado, WithoutItsOwnMapALoadKnowsOnlyTheCurrentPlace) {
     en(8);
     recorrido() = paseo();
@@ -107,25 +110,47 @@ TEST_F(MapaGuardado, WithoutItsOwnMapALoadKnowsOnlyTheCurrentPlace) {
     struct Caso {
         const char* que;
         std::function<void()> hacer;
+        bool dicho;
     };
     const auto original = leer_bytes("partida.MAP");
     const Caso casos[] = {
-        {"no map", [] { fs::remove("partida.MAP"); }},
-        {"another game's map", [] { fs::copy_file("otra.MAP", "partida.MAP"); }},
-        {"cut short", [&] { escribir_bytes("partida.MAP", std::vector<u8>(original.begin(), original.end() - 1)); }},
-        {"empty", [] { escribir_bytes("partida.MAP", {}); }},
-        {"not a map", [] { escribir_bytes("partida.MAP", std::vector<u8>(TAMANO_MAPA, 'x')); }},
+        {"no map", [] {}, false},
+        {"another game's map", [] { fs::copy_file("otra.MAP", "partida.MAP"); }, true},
+        {"cut short", [&] { escribir_bytes("partida.MAP", std::vector<u8>(original.begin(), original.end() - 1)); },
+         true},
+        {"empty", [] { escribir_bytes("partida.MAP", {}); }, true},
+        {"not a map", [] { escribir_bytes("partida.MAP", std::vector<u8>(TAMANO_MAPA, 'x')); }, true},
+        {"a folder", [] { fs::create_directory("partida.MAP"); }, true},
     };
+    const std::string linea = "El fichero partida.MAP no es el mapa de esta situación: el mapa empieza de nuevo en el "
+                              "lugar donde estás.";
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        fs::remove("partida.MAP");
+        fs::remove_all("partida.MAP");
         c.hacer();
         recorrido() = paseo();
         en(3);
-        carga("partida");
+        const std::string s = salida_de([] { carga("partida"); });
         EXPECT_EQ(localidad(), 8);
         EXPECT_EQ(recorrido(), solo_la_actual());
+        EXPECT_EQ(prueba::contiene_aun_cortado(s, linea), c.dicho) << s;
+        EXPECT_TRUE(prueba::contiene(s, "Ok.")) << s;
     }
+}
+
+// A saved game whose map could not be written beside it is saved, and the
+// player is told that its map is not.
+TEST_F(MapaGuardado, ASaveWhoseMapCannotBeWrittenSaysSo) {
+    en(8);
+    recorrido() = paseo();
+    fs::create_directory("partida.MAP");
+    const std::string s = salida_de([] { salva("partida"); });
+    EXPECT_TRUE(prueba::contiene(s, "De acuerdo. Situación partida.SAV salvada.")) << s;
+    EXPECT_TRUE(prueba::contiene_aun_cortado(s, "Pero no se pudo guardar su mapa en partida.MAP: al cargarla, el mapa "
+                                                "empezará de nuevo en el lugar donde estés."))
+        << s;
+    fs::remove("partida.MAP");
+    EXPECT_FALSE(prueba::contiene(salida_de([] { salva("partida"); }), "Pero no se pudo")) << "the map is there now";
 }
 
 // A map file is read only when every byte of it makes sense.

@@ -113,7 +113,7 @@ TEST_F(Movimiento, IrTakesADirectionOrAsksForOne) {
         "Indica a qué dirección (entre los cuatro puntos cardinales básicos) deseas ir: norte, sur, este u oeste.";
     bool vista1 = false, vista2 = false;
     for (int i = 0; i < 20; ++i)
-        for (const char* orden : {"ir", "ir arriba", "ir hacia el norte"}) {
+        for (const char* orden : {"ir", "ir arriba", "ir hacia la cueva"}) {
             std::string s = tras(orden);
             EXPECT_EQ(localidad(), 56) << orden;
             EXPECT_TRUE(contiene(s, pista1) || contiene(s, pista2)) << orden;
@@ -121,6 +121,10 @@ TEST_F(Movimiento, IrTakesADirectionOrAsksForOne) {
             vista2 = vista2 || contiene(s, pista2);
         }
     EXPECT_TRUE(vista1 && vista2);
+    // Towards a compass point is to it.
+    en(20);
+    tras("ir hacia el norte");
+    EXPECT_EQ(localidad(), 21);
 }
 
 TEST_F(Movimiento, AWalkFromTheVillageGateToJattan) {

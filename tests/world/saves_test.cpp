@@ -32,7 +32,10 @@
 #include "shell/options.hpp"
 #include "support/carpeta.hpp"
 #include "support/partida.hpp"
+#include "world/flags.hpp"
 #include "world/location_texts.hpp"
+#include "world/moviles_table.hpp"
+#include "world/objects_table.hpp"
 #include "world/restart_args.hpp"
 #include "world/save_format.hpp"
 #include "world/scoring_table.hpp"
@@ -65,15 +68,7 @@ void en_este_proceso(const std::function<void()>& f) {
     }
 }
 
-// The status the program would end with, or -1 if it did not end.
-int estado_de_salida(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const plat::SalidaDelPrograma& s) {
-        return s.estado;
-    }
-    return -1;
-}
+using prueba::estado_de_salida;
 
 class Saves : public prueba::Partida {
 protected:
@@ -108,7 +103,7 @@ protected:
         g.inventario[1] = EN_MOCHILA;
         g.inventario[33] = 136;
         g.inventario[27] = DESAPARECIDO;
-        g.jugador = {3, 47, 9, 2, 11, 19, 4, 80, 23, 36, 36};
+        g.jugador = {3, 47, 9, 2, 11, 14, 4, 80, 23, 36, 36};
         g.puntos[2] += 100;
         g.puntos[39] += 100;
         g.puntos[72] += 100;
@@ -367,19 +362,24 @@ TEST_F(Saves, TheCheckRecordCatchesEveryByteOfIt) {
     EXPECT_FALSE(comprueba_trampas());
 }
 
+// Edited into values a game could have (the check record tells them from
+// the game's own); values no game can have are refused as a damaged file.
 TEST_F(Saves, AHandEditedPlayerValueEndsTheProgramWithTheCriticalError) {
     const auto buena = fichero_valido();
-    struct Caso {
+    struct Cambio {
         int indice;
         int cambio;
     };
-    for (Caso c : {Caso{J::nivel, 1}, Caso{J::experiencia, 50}, Caso{J::hab_armas, 1}, Caso{J::def_adicional, 3},
-                   Caso{J::pvida, 8}, Caso{J::pvida_max, 1}, Caso{J::monedas, 200}, Caso{J::localidad, 1}}) {
+    using Caso = std::vector<Cambio>;
+    for (const Caso& c : {Caso{{J::nivel, 1}, {J::pvida_max, 2}}, Caso{{J::experiencia, 50}}, Caso{{J::hab_armas, 1}},
+                          Caso{{J::def_adicional, 3}}, Caso{{J::pvida, -3}}, Caso{{J::monedas, 200}},
+                          Caso{{J::localidad, 1}}}) {
         auto d = buena;
-        d[354 + static_cast<std::size_t>(c.indice)] = static_cast<u8>(d[354 + static_cast<std::size_t>(c.indice)] + c.cambio);
+        for (const Cambio& k : c)
+            d[354 + static_cast<std::size_t>(k.indice)] = static_cast<u8>(d[354 + static_cast<std::size_t>(k.indice)] + k.cambio);
         escribir_bytes("trampa.SAV", d);
         nueva_partida();
-        EXPECT_EQ(estado_de_salida([] { carga("trampa"); }), 255) << "jugador " << c.indice;
+        EXPECT_EQ(estado_de_salida([] { carga("trampa"); }), 255) << "jugador " << c[0].indice;
         EXPECT_TRUE(contiene(fe.salida(), "ERROR CRÍTICO: La situación trampa.SAV no es válida. En un 99% de casos esto "
                                           "se debe a la utilización de algún programa 'cheat' o similar."))
             << fe.salida();
@@ -404,13 +404,13 @@ std::vector<u8> fichero_v14(u8 ctrl13) {
     for (std::size_t o = 0; o < 33; ++o) d[320 + o] = 0;
     d[320 + 2] = VESTIDO;
     d[320 + 0] = 159;
-    const u8 jug[11] = {2, 20, 7, 1, 9, 12, 0, 20, 15, 59, 57};
+    const u8 jug[11] = {2, 20, 7, 1, 9, 11, 0, 20, 15, 59, 57};
     std::copy(jug, jug + 11, d.begin() + 353);
     std::copy(puntos_iniciales.begin(), puntos_iniciales.end(), d.begin() + 364);
     d[364 + 52] += 100;
     for (std::size_t i = 0; i < 26; ++i) {
         d[439 + 6 * i] = static_cast<u8>(i == 0 ? 4 : 10 + i);
-        d[439 + 6 * i + 1] = static_cast<u8>(i + 1);
+        d[439 + 6 * i + 1] = std::min<u8>(static_cast<u8>(i + 1), moviles_iniciales[i].pvida_max);
         d[439 + 6 * i + 2] = static_cast<u8>(i);
     }
     return d;
@@ -438,7 +438,7 @@ TEST_F(Saves, ALayout14FileLoadsWithoutTheCheck) {
         EXPECT_EQ(g.modo_notificativo, 1);
         EXPECT_EQ(g.modo_tranquilo, 1);
         EXPECT_EQ(g.moviles[5].loc, 15);
-        EXPECT_EQ(g.moviles[25].pvida, 26);
+        EXPECT_EQ(g.moviles[22].pvida, 12);
         EXPECT_EQ(g.moviles[0].loc, ctrl13 ? 0 : 4) << "the witch goes once ctrl 13 is set";
 
         // Saved again it keeps its layout.
@@ -484,6 +484,35 @@ TEST_F(Saves, DamagedFilesAreRefusedAndNothingIsLost) {
         {"notify mode byte 3", byte(20 + C2_NOTIFICATIVO, 3)},
         {"calm mode byte 0", byte(20 + C2_TRANQUILO, 0)},
         {"version 15 at 596 bytes", byte(20 + C2_VERSION, 15)},
+        // Values no game comes to, which later saves would carry on.
+        {"two weapons wielded", byte(320 + ob::DAGA, ARMA_ACTIVA)},
+        {"the parchment worn", byte(320 + ob::PERGAMINO, VESTIDO)},
+        {"the weapon not the one wielded", byte(354 + J::arma, ob::ESPADON)},
+        {"the espadón on the floor as the weapon",
+         [](std::vector<u8>& d) {
+             d[354 + J::arma] = ob::ESPADON;
+             d[320 + ob::ESPADON] = EN_LOCALIDAD + 36;
+         }},
+        {"no weapon with the axe wielded", byte(354 + J::arma, 0)},
+        {"tactic 255", byte(354 + J::tactica, 255)},
+        {"tactic 51", byte(354 + J::tactica, 51)},
+        {"level 0", byte(354 + J::nivel, 0)},
+        {"level 7", byte(354 + J::nivel, 7)},
+        {"no life", byte(354 + J::pvida, 0)},
+        {"more life than the maximum", byte(354 + J::pvida, 15)},
+        {"a maximum not the level's", byte(354 + J::pvida_max, 19)},
+        {"Srinik at 255 of 29", byte(440 + 1, 255)},
+        {"the ogre at 29 of 28", byte(440 + 6 * pj::OGRO + 1, 29)},
+        {"the thieves at 4", byte(fl::LADRONES, 4)},
+        {"the hall's door at 12", byte(fl::PUERTA_SALA, 12)},
+        {"the mouse at 2", byte(fl::RATON, 2)},
+        {"seventeen stones", byte(20 + c2::PIEDRAS, 17)},
+        {"the soldier holding object 34", byte(20 + c2::OBJETO_SOLDADO, 35)},
+        {"the hermit's story at 8", byte(20 + c2::HISTORIA_ERMITANO, 8)},
+        {"an unused conversation byte", byte(20 + 100, 1)},
+        {"a byte before the check record", byte(20 + 257, 1)},
+        {"filler 0", byte(20 + 290, 0)},
+        {"filler 51", byte(20 + 299, 51)},
     };
     nueva_partida();
     g.ctrl2[C2_VERSION] = VERSION_SITUACION;
@@ -540,14 +569,14 @@ TEST_F(Saves, AFailedSaveLeavesTheEarlierFileIntact) {
 }
 
 TEST_F(Saves, RestartArgumentsRepeatTheDisplayAndThisPortsOptions) {
-    fijar_argumentos_de_inicio({"--plain", "/x", "--seed=7", "partida", "--virtual-clock"});
+    fijar_opciones_de_inicio({"--plain", "--seed=7", "--virtual-clock"});
     interruptores.filigranas = 0;
     interruptores.no_status_line = 1;
     interruptores.monocromo = 1;
     interruptores.fuentes_activadas = 0;
     EXPECT_EQ(argumentos_de_reinicio(""),
               (std::vector<std::string>{"--plain", "--seed=7", "--virtual-clock", "/P", "/S", "/M", "/F"}));
-    fijar_argumentos_de_inicio({});
+    fijar_opciones_de_inicio({});
     interruptores.filigranas = 1;
     interruptores.no_status_line = 0;
     interruptores.monocromo = 0;
@@ -578,13 +607,13 @@ TEST_F(Saves, CtrlCAtTheEndMenuLeavesAt130) {
 }
 
 TEST_F(Saves, NStartsTheProgramAgain) {
-    fijar_argumentos_de_inicio({"--plain", "--seed=3"});
+    fijar_opciones_de_inicio({"--plain", "--seed=3"});
     interruptores.filigranas = 0;
     fe.teclas().linea("N");
     EXPECT_THROW(final_juego(true), Relanzado);
     ASSERT_EQ(lanzados.size(), 1u);
     EXPECT_EQ(lanzados[0], (std::vector<std::string>{"--plain", "--seed=3", "/P"}));
-    fijar_argumentos_de_inicio({});
+    fijar_opciones_de_inicio({});
 }
 
 TEST_F(Saves, WithoutANewRunTheNewGameStartsInThisProcess) {

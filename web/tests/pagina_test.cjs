@@ -229,11 +229,11 @@ casos.partida = async ({ browser, base }) => {
   contiene(info, 'Eres Talvino de nivel');
   const barraAntes = await p.barra();
 
-  // Saved in the browser, 596 bytes.
+  // Saved in the browser, 596 bytes, with its map.
   linea(await p.orden('salvar prueba'), 'De acuerdo. Situación prueba.SAV salvada.');
   await p.eval(() => talvino.guardado());
   const ficheros = await p.eval(() => talvino.ficheros());
-  assert.deepStrictEqual(ficheros, [{ nombre: 'prueba.SAV', bytes: 596 }]);
+  assert.deepStrictEqual(ficheros, [{ nombre: 'prueba.MAP', bytes: 392 }, { nombre: 'prueba.SAV', bytes: 596 }]);
 
   // Another page load: a new game, and the saved one is still there.
   await p.page.reload();
@@ -316,7 +316,7 @@ casos.ficheros = async ({ browser, base, descargas }) => {
   await p.eval(() => talvino.guardado());
   const sav = await descargar('viaje.SAV');
   assert.strictEqual(sav.length, 596);
-  const guardada = Buffer.from(await p.eval(() => Array.from(Module.almacen.leer('viaje.SAV'))));
+  const guardada = Buffer.from(await p.eval(async () => Array.from(await Module.almacen.leer('viaje.SAV'))));
   assert.ok(sav.equals(guardada), 'the download differs from the saved game');
 
   // Uploaded under another name, it loads under the name the page gives.
@@ -492,9 +492,11 @@ casos.final = async ({ browser, base }) => {
 };
 
 // ---- the run -------------------------------------------------------------
-(async () => {
+// The case named on the command line, from this table of cases (the other
+// tests of the page run theirs here too).
+async function correr(casos, fichero) {
   if (!casos[caso] || !SITIO || !ARTEFACTOS) {
-    console.error(`usage: pagina_test.cjs {${Object.keys(casos).join('|')}} SITE_DIR ARTEFACT_DIR`);
+    console.error(`usage: ${fichero} {${Object.keys(casos).join('|')}} SITE_DIR ARTEFACT_DIR`);
     process.exit(2);
   }
   fs.mkdirSync(ARTEFACTOS, { recursive: true });
@@ -528,4 +530,7 @@ casos.final = async ({ browser, base }) => {
     process.exit(1);
   }
   console.log(`web/${caso}: ok (${s} s)`);
-})();
+}
+
+module.exports = { Pagina, correr, linea, contiene, pausa };
+if (require.main === module) correr(casos, 'pagina_test.cjs');
