@@ -5,6 +5,7 @@
 #include "characters/speech.hpp"
 #include "commands/actions.hpp"
 #include "commands/analysis.hpp"
+#include "commands/completion.hpp"
 #include "commands/verbs.hpp"
 #include "hints/knowledge.hpp"
 #include "input/line_editor.hpp"
@@ -89,7 +90,7 @@ void turno() {
     // keeps it as it stands.
     marcar_punto_de_rescate();
     std::string texto;
-    int accion = parser(texto, latido_del_mundo(), vista_del_mapa());
+    int accion = parser(texto, latido_del_mundo(), vista_del_mapa(), completador_de_palabras());
     orden_recibida();
     localidad_anterior() = localidad();
 

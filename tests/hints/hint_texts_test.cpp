@@ -80,7 +80,9 @@ TEST(TextosDePistas, AreWrittenAsTheGameWritesItsTexts) {
             EXPECT_EQ(comillas % 2, 0);
             EXPECT_EQ(angulares, 0);
             EXPECT_EQ(parentesis, 0);
-            if (t.find("%s") != std::string_view::npos) EXPECT_NE(tabla[i].relleno, nullptr);
+            if (t.find("%s") != std::string_view::npos) {
+                EXPECT_NE(tabla[i].relleno, nullptr);
+            }
         }
     }
 }
