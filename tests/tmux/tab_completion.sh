@@ -6,8 +6,9 @@ source "$(dirname "$0")/common.bash"
 arrancar /P --seed=1
 hasta_el_prompt
 
-# A verb, completed with a blank after it (the letters typed next show it).
-teclas 'exa' Tab 'el'
+# A verb, completed with a blank after it (the letters typed next show
+# it); Esc first, for a blank sent to the title may have reached the line.
+teclas Escape 'exa' Tab 'el'
 esperar_fila 25 "TLV:>examina el"
 
 # At the path to the witch's house the stone lies in view.
