@@ -12,6 +12,7 @@
   if (!window.talvino) return;
   const TECLAS = [
     { etiqueta: 'Esc', nombre: 'Esc: borra la línea', tecla: 'Escape' },
+    { etiqueta: 'Tab', nombre: 'Tab: completa la palabra', tecla: 'Tab' },
     { etiqueta: '←', nombre: 'Izquierda', tecla: 'ArrowLeft' },
     { etiqueta: '→', nombre: 'Derecha', tecla: 'ArrowRight' },
     { etiqueta: '↑', nombre: 'Arriba: la orden anterior', tecla: 'ArrowUp' },

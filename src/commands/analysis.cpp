@@ -39,14 +39,14 @@ int analizar(std::string linea, std::string& texto) {
     return accion;
 }
 
-int parser(std::string& texto, const Latido& latido, const Vista& vista) {
+int parser(std::string& texto, const Latido& latido, const Vista& vista, const Completador& completador) {
     Pendientes& p = g_pendientes;
     // A fight begun by the last command, or by what came of it (an ambush
     // where it led), stops the rest of the line: the player reads the
     // fight before going on.
     if (!p.ordenes.empty() && g.combate != 0 && g.combate != p.combate) p.ordenes.clear();
     if (p.ordenes.empty()) {
-        std::string linea = editar_linea(latido, vista);
+        std::string linea = editar_linea(latido, vista, completador);
         if (!linea.empty() && linea.back() == ' ') linea.pop_back();
         // The transcript keeps the line as it was typed, once.
         script_escribir("\nTLV:>" + linea + "\n");

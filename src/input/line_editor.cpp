@@ -174,9 +174,23 @@ void reponer(plat::Console& con, const PantallaGuardada& p) {
     con.set_cursor(p.cursor);
 }
 
+// Where the choices of a second Tab end, so that they fit on one line.
+constexpr int ANCHO_OPCIONES = plat::COLUMNAS - 1;
+
+std::u32string prefijo_comun(const std::vector<std::u32string>& v) {
+    std::u32string p = v.front();
+    for (const auto& w : v) {
+        std::size_t n = 0;
+        while (n < p.size() && n < w.size() && p[n] == w[n]) ++n;
+        p.resize(n);
+    }
+    return p;
+}
+
 class Editor final : public LineaEnEspera {
 public:
-    Editor(const Latido& latido, const Vista& vista) : con_(plat::pantalla()), latido_(latido), vista_(vista) {}
+    Editor(const Latido& latido, const Vista& vista, const Completador& completador)
+        : con_(plat::pantalla()), latido_(latido), vista_(vista), completador_(completador) {}
 
     std::string editar() {
         auto& kb = plat::teclado();
@@ -189,7 +203,11 @@ public:
             if (kb.esperar(espera(latido_))) {
                 int k = kb.getch();
                 bool hecha = false;
-                if (k != 0) {
+                const bool otro_tab = tab_anterior_;
+                tab_anterior_ = false;
+                if (k == '\t' && completador_) {
+                    completar(otro_tab);
+                } else if (k != 0) {
                     hecha = tecla(k);
                 } else {
                     const int scan = kb.getch();
@@ -244,6 +262,55 @@ private:
                 vista_.dibujar();
             }
         }
+    }
+
+    // Tab: the word before the cursor completed as far as the words it may
+    // become agree; when that takes it no further, a second Tab in a row
+    // shows them all on the line above the prompt.
+    void completar(bool otro_tab) {
+        const auto separa = [](char32_t c) { return c == U' ' || c == U'\t' || c == U',' || c == U';'; };
+        std::size_t inicio = cursor_, fin = cursor_;
+        while (inicio > 0 && !separa(linea_[inicio - 1])) --inicio;
+        while (fin < linea_.size() && !separa(linea_[fin])) ++fin;
+        std::string principio;
+        a_minusculas(plat::codificar(guardada(linea_.substr(inicio, cursor_ - inicio))), principio);
+        std::vector<std::u32string> opciones;
+        for (const std::string& w : completador_.palabras(plat::codificar(guardada(linea_.substr(0, inicio))), principio))
+            opciones.push_back(plat::decodificar(w));
+        if (opciones.empty()) return;
+        std::u32string comun = prefijo_comun(opciones);
+        if (opciones.size() == 1 && (fin == linea_.size() || !separa(linea_[fin]))) comun += U' ';
+        if (comun.size() > cursor_ - inicio) {
+            const std::size_t largo = linea_.size() - (fin - inicio) + comun.size();
+            if (largo > LARGO_LINEA) return;
+            linea_.replace(inicio, fin - inicio, comun);
+            cursor_ = inicio + comun.size();
+            redibujar();
+            tab_anterior_ = opciones.size() > 1;
+            return;
+        }
+        if (opciones.size() > 1 && otro_tab) mostrar_opciones(opciones);
+        tab_anterior_ = true;
+    }
+
+    void mostrar_opciones(const std::vector<std::u32string>& opciones) {
+        std::u32string lista;
+        for (const auto& o : opciones) {
+            const std::u32string mas = (lista.empty() ? U"" : U"  ") + o;
+            if (lista.size() + mas.size() > ANCHO_OPCIONES) {
+                lista += U" ...";
+                break;
+            }
+            lista += mas;
+        }
+        con_.gotoxy(COLUMNA_LINEA + static_cast<int>(linea_.size()), fila());
+        con_.putch(U'\n');
+        con_.normvideo();
+        con_.clreol();
+        con_.cputs(plat::codificar(lista));
+        mostrar_prompt(true);
+        con_.cputs(plat::codificar(guardada(linea_)));
+        ir_a(cursor_);
     }
 
     int fila() const { return con_.wherey(); }
@@ -380,11 +447,13 @@ private:
     plat::Console& con_;
     const Latido& latido_;
     const Vista& vista_;
+    const Completador& completador_;
     std::u32string linea_;
     std::size_t cursor_ = 0;
     std::size_t indice_ = 0;
     bool insertar_ = false;
     bool interrumpida_ = false;
+    bool tab_anterior_ = false;  // the last key was a Tab that found several words
     std::u32string a_medias_;
 };
 
@@ -396,9 +465,9 @@ const std::string& linea_tal_cual() { return g_tal_cual; }
 
 void reiniciar_historia() { g_historia.fill("Talvino"); }
 
-std::string editar_linea(const Latido& latido, const Vista& vista) {
+std::string editar_linea(const Latido& latido, const Vista& vista, const Completador& completador) {
     if (plat::teclado().por_lineas()) return editar_por_lineas(latido);
-    Editor e(latido, vista);
+    Editor e(latido, vista, completador);
     std::string linea = e.editar();
     // The keys that made it are the editor's business: a replay reads the
     // line.

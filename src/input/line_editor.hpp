@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "words/words.hpp"
 
@@ -55,10 +56,22 @@ struct Vista {
     explicit operator bool() const { return abre && dibujar && tecla; }
 };
 
+// The words the player may be typing, handed to the editor as the
+// heartbeat is.  `palabras` is given what the line holds before the word
+// (as the line keeps it: plain vowels) and the word's beginning (in small
+// letters too), and gives the words it may become, each whole.  Tab
+// completes the word before the cursor with them, as far as they agree; a
+// second Tab shows them all on the line above the prompt.
+struct Completador {
+    std::function<std::vector<std::string>(std::string_view antes, std::string_view principio)> palabras;
+    explicit operator bool() const { return static_cast<bool>(palabras); }
+};
+
 // Shows the prompt, edits a line until Return and returns it finished,
 // with the heartbeat going on meanwhile (none: nothing happens while the
-// player types) and the view to open on its key (none: no such key).
-std::string editar_linea(const Latido& latido = {}, const Vista& vista = {});
+// player types), the view to open on its key (none: no such key) and the
+// words Tab completes (none: a Tab is a blank).
+std::string editar_linea(const Latido& latido = {}, const Vista& vista = {}, const Completador& completador = {});
 
 // The texts of F1..F10; one that ends in a line break runs at once.
 inline constexpr std::array<std::string_view, 10> textos_teclas_funcion = {

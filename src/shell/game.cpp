@@ -5,7 +5,9 @@
 #include "characters/speech.hpp"
 #include "commands/actions.hpp"
 #include "commands/analysis.hpp"
+#include "commands/completion.hpp"
 #include "commands/verbs.hpp"
+#include "hints/knowledge.hpp"
 #include "input/line_editor.hpp"
 #include "map/map.hpp"
 #include "platform/exit.hpp"
@@ -70,6 +72,8 @@ void aviso_de_puntos() {
 
 void turno() {
     if (localidad_anterior() != localidad()) describir_llegada();
+    // What the hero has before his eyes, for the hints.
+    pistas::anotar_lo_visto();
     reacciona_objetos_suelo();
     conversacion(localidad(), localidad_anterior());
     eventos();
@@ -86,7 +90,7 @@ void turno() {
     // keeps it as it stands.
     marcar_punto_de_rescate();
     std::string texto;
-    int accion = parser(texto, latido_del_mundo(), vista_del_mapa());
+    int accion = parser(texto, latido_del_mundo(), vista_del_mapa(), completador_de_palabras());
     orden_recibida();
     localidad_anterior() = localidad();
 

@@ -4,6 +4,7 @@
 
 #include "characters/hero.hpp"
 #include "commands/actions.hpp"
+#include "hints/hints.hpp"
 #include "input/line_editor.hpp"
 #include "platform/exit.hpp"
 #include "platform/frontend.hpp"
@@ -114,7 +115,12 @@ bool orden_meta(int accion, std::string& texto) {
             mostrar_info(j[J::nivel], j[J::experiencia], j[J::pvida], j[J::pvida_max], j[J::hab_armas],
                          j[J::tactica]);
             return true;
-        case ac::PUNTOS: mostrar_puntos_aventura(); return true;
+        case ac::PUNTOS:
+            mostrar_puntos_aventura();
+            // The hints used are told, and cost nothing.
+            if (const std::string usadas = pistas::pistas_usadas(); !usadas.empty()) escribir_texto(usadas);
+            return true;
+        case ac::PISTA: pistas::dar_pista(); return true;
         case ac::AGRESIVA:
             escribir_texto("Táctica agresiva.");
             j[J::tactica] = TACTICA_AGRESIVA;

@@ -71,6 +71,21 @@ bool accesible(int obj) {
     return c == EN_MOCHILA || c == VESTIDO || c == ARMA_ACTIVA || c == EN_LOCALIDAD + localidad();
 }
 
+bool a_la_vista(int obj) {
+    if (accesible(obj)) return true;
+    // What a place shows of its own before it can be taken: the red scroll
+    // on Srinik's table, the axe in the log, the rope among the skulls, the
+    // key at the bottom of the lake.
+    struct EnEscena {
+        int objeto, lugar;
+    };
+    static constexpr EnEscena en_escena[] = {
+        {ob::PERGAMINO, 5}, {ob::HACHA, 10}, {ob::CUERDA, 14}, {ob::LLAVE_DORADA, 46}};
+    for (const EnEscena& e : en_escena)
+        if (e.objeto == obj && codigo(obj) == EN_ESCENARIO && localidad() == e.lugar) return true;
+    return false;
+}
+
 void escenario(std::string_view texto) {
     std::u32string t = plat::decodificar(texto);
     if (t.size() > MAX_ESCENARIO) t.resize(MAX_ESCENARIO);

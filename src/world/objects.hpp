@@ -18,6 +18,9 @@ void mostrar_inventario();
 std::string pronombre_de_objeto(int obj);
 // Carried, worn, wielded or lying where the player stands.
 bool accesible(int obj);
+// Before the hero's eyes: within reach, or shown by the place where he
+// stands though not yet taken (inventario code 1).
+bool a_la_vista(int obj);
 // Remembers the words a location answered about, for a later pronoun.
 void escenario(std::string_view texto);
 // Hands the object to the player and makes it the pronoun's target.

@@ -20,8 +20,8 @@ TEST_F(Analysis, VerbTableHasEveryWordOnceAndEveryActionCode) {
         EXPECT_TRUE(palabras.insert(v.palabra).second) << v.palabra;
         codigos.insert(v.accion);
     }
-    EXPECT_EQ(codigos.size(), 69u);
-    EXPECT_EQ(*codigos.rbegin(), 68);
+    EXPECT_EQ(codigos.size(), 70u);
+    EXPECT_EQ(*codigos.rbegin(), ac::PISTA);
 }
 
 TEST_F(Analysis, LinesGiveActionAndText) {

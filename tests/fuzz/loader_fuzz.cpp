@@ -77,9 +77,15 @@ void probar_mapa(std::span<const u8> datos) {
     for (int i = 0; i < 4; ++i) huella |= static_cast<std::uint32_t>(datos[8 + static_cast<std::size_t>(i)]) << (8 * i);
     const auto r = Recorrido::leer(datos, huella);
     if (!r) return;
+    // Written again it is the same file, but for an old map, which comes
+    // back with what was seen and the hints after its moves.
     const std::vector<u8> otra = r->codificar(huella);
-    exigir(otra.size() == datos.size());
-    for (std::size_t i = 0; i < otra.size(); ++i) exigir(otra[i] == datos[i]);
+    if (datos.size() == TAMANO_MAPA)
+        exigir(otra.size() > TAMANO_MAPA);
+    else
+        exigir(otra.size() == datos.size());
+    for (std::size_t i = 0; i < datos.size() && i < otra.size(); ++i) exigir(otra[i] == datos[i]);
+    for (u8 n : r->pistas().leidas) exigir(n <= 3);
     for (int l = 0; l <= NUM_LOCALIDADES; ++l)
         for (int d = 0; d < 4; ++d) exigir(r->andado(l, d) <= NUM_LOCALIDADES);
 }
@@ -101,19 +107,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     probar(d);
 
-    // The same patches over a map with places visited and moves walked.
+    // The same patches over a map with places visited and moves walked,
+    // objects and persons seen and hints read.
     static const std::vector<u8> mapa = [] {
         Recorrido r;
         for (int l : {1, 2, 6, 60, 61}) r.visitar(l);
         r.andar(60, 3, 61);
         r.andar(61, 2, 61);
+        r.ver_objeto(0);
+        r.ver_persona(25);
+        r.pistas().usadas = 5;
+        r.pistas().leidas = {3, 1, 0, 2};
         return r.codificar(0x01020304u);
     }();
     probar_mapa({data, size});
     std::vector<u8> m = mapa;
     if (data[0] & 2) m.resize(m.size() - (data[0] >> 2) % 8);
     for (std::size_t i = 1; i + 2 < size; i += 3) {
-        const std::size_t ofs = (static_cast<std::size_t>(data[i]) << 8 | data[i + 1]) % TAMANO_MAPA;
+        const std::size_t ofs = (static_cast<std::size_t>(data[i]) << 8 | data[i + 1]) % mapa.size();
         if (ofs < m.size()) m[ofs] = data[i + 2];
     }
     probar_mapa(m);

@@ -519,5 +519,45 @@ TEST_F(Editor, LineModeDropsControlCharactersAndTakesCtrlCAsTheQuestionOfFin) {
     EXPECT_EQ(historia()[0], "mi[2Jra!");
 }
 
+// Tab completes the word before the cursor from the words the completer
+// gives for it: one word whole, with a blank after it at the end of the
+// line; several as far as they agree, and a second Tab lists them on the
+// line above the prompt, the half-typed line kept below; none, nothing.
+// The completer is told what comes before the word, as the line keeps it.
+TEST_F(Editor, TabCompletesTheWordAndASecondTabShowsTheChoices) {
+    std::vector<std::string> pedidos;
+    const Completador completador{[&](std::string_view antes, std::string_view principio) {
+        pedidos.push_back(std::string(antes) + "|" + std::string(principio));
+        std::vector<std::string> r;
+        for (const char* w : {"pedrusco", "pergamino", "piedra", "examina"})
+            if (std::string_view(w).substr(0, principio.size()) == principio) r.emplace_back(w);
+        return r;
+    }};
+    const auto hasta = [&](std::string_view teclas) {
+        kb().teclas(std::string(teclas));
+        EXPECT_THROW(editar_linea({}, {}, completador), plat::FinDeEntrada);
+        return con().fila(25);
+    };
+    EXPECT_EQ(hasta("EXA\tel"), "TLV:>examina el");
+    EXPECT_EQ(pedidos.back(), "|exa");
+    EXPECT_EQ(hasta("coge el ped\t."), "TLV:>coge el pedrusco .");
+    EXPECT_EQ(pedidos.back(), "coge el |ped");
+    // Several: as far as they agree ("p" agrees no further), and a second
+    // Tab in a row lists them above the prompt.
+    EXPECT_EQ(hasta("coge el pe\t"), "TLV:>coge el pe");
+    EXPECT_NE(con().fila(24), "pedrusco  pergamino");
+    EXPECT_EQ(hasta("coge el p\te\t\t"), "TLV:>coge el pe");
+    EXPECT_EQ(con().fila(24), "pedrusco  pergamino");
+    EXPECT_EQ(hasta("coge el z\t"), "TLV:>coge el z");
+    // The word under the cursor in the middle of the line.
+    kb().teclas("coge el ped y mira");
+    for (int i = 0; i < 7; ++i) kb().extendida(tk::IZQUIERDA);
+    kb().teclas("\t\n");
+    EXPECT_EQ(editar_linea({}, {}, completador), "coge el pedrusco y mira");
+    // Without a completer a tab is a blank, as ever.
+    kb().teclas("a\tb\n");
+    EXPECT_EQ(editar_linea(), "a b");
+}
+
 }  // namespace
 }  // namespace tlv

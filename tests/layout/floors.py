@@ -21,7 +21,7 @@ FLOORS = [
     ["world"],
     ["commands", "map"],
     ["characters"],
-    ["story", "locations"],
+    ["story", "locations", "hints"],
     ["shell"],
 ]
 

@@ -32,13 +32,20 @@ protected:
         g.ctrl2[C2_COLOR_BARRA] = 4;
     }
     // A walk from the gate to the woodcutter's, with a corridor of the
-    // maze walked that led back to itself.
+    // maze walked that led back to itself; the stone and Höltz seen on
+    // the way, and hints read of the first and the third puzzles.
     Recorrido paseo() {
         Recorrido r;
         for (int l : {1, 2, 6, 7, 8}) r.visitar(l);
         r.andar(1, 0, 2);
         r.andar(2, 2, 6);
         r.andar(64, 0, 64);
+        r.ver_objeto(0);
+        r.ver_objeto(33);
+        r.ver_persona(1);
+        r.ver_persona(25);
+        r.pistas().usadas = 4;
+        r.pistas().leidas = {3, 0, 1};
         return r;
     }
     prueba::CarpetaTemporal carpeta;
@@ -54,7 +61,6 @@ TEST_F(MapaGuardado, TheMapIsSavedBesideTheGameAndLoadedWithIt) {
     const auto sav = leer_bytes("partida.SAV");
     ASSERT_EQ(sav.size(), 596u);
     ASSERT_TRUE(fs::exists("partida.MAP"));
-    EXPECT_EQ(leer_bytes("partida.MAP").size(), TAMANO_MAPA);
 
     // Whatever the map, the saved game's bytes are the same.
     recorrido().olvidar();
@@ -70,6 +76,10 @@ TEST_F(MapaGuardado, TheMapIsSavedBesideTheGameAndLoadedWithIt) {
     EXPECT_EQ(recorrido(), paseo());
     EXPECT_EQ(recorrido().orden(6), 3);
     EXPECT_EQ(recorrido().andado(64, 0), 64);
+    EXPECT_TRUE(recorrido().objeto_visto(33));
+    EXPECT_FALSE(recorrido().objeto_visto(1));
+    EXPECT_TRUE(recorrido().persona_vista(25));
+    EXPECT_EQ(recorrido().pistas().usadas, 4);
 
     // A map in a file whose extension is in another case is the same map.
     fs::rename("partida.MAP", "partida.map");
@@ -175,6 +185,51 @@ TEST_F(MapaGuardado, AMapFileIsCheckedWhole) {
     Recorrido r = *Recorrido::leer(bueno, huella);
     r.visitar(20);
     EXPECT_EQ(r.orden(20), 6);
+
+    // After the places and the moves: what was seen and the hints.
+    constexpr std::size_t VISTO = TAMANO_MAPA, OBJETOS = VISTO + 4, PERSONAS = OBJETOS + 5,
+                          USADAS = PERSONAS + 4, LEIDAS = USADAS + 2;
+    ASSERT_EQ(bueno.size(), LEIDAS + 1 + 3);
+    const Caso mas_casos[] = {
+        {"the mark of what was seen", VISTO, 'X'},
+        {"an object past the last", OBJETOS + 4, 0x04},
+        {"a person past the last", PERSONAS + 3, 0x04},
+        {"more hints read of a puzzle than it has", LEIDAS + 1 + 2, 4},
+        {"more puzzles than the file holds", LEIDAS, 4},
+    };
+    for (const Caso& c : mas_casos) {
+        std::vector<u8> d = bueno;
+        d[c.byte] = c.valor;
+        EXPECT_FALSE(Recorrido::leer(d, huella)) << c.que;
+    }
+    std::vector<u8> corto = bueno;
+    corto.resize(TAMANO_MAPA + 3);
+    EXPECT_FALSE(Recorrido::leer(corto, huella)) << "cut inside what was seen";
+}
+
+// A map written before the objects and persons seen and the hints were
+// kept ends with the moves: it loads with its places, nothing seen and no
+// hint read.
+TEST_F(MapaGuardado, AnOldMapStillLoads) {
+    en(8);
+    recorrido() = paseo();
+    salva("partida");
+    auto d = leer_bytes("partida.MAP");
+    ASSERT_GT(d.size(), TAMANO_MAPA);
+    d.resize(TAMANO_MAPA);
+    escribir_bytes("partida.MAP", d);
+
+    recorrido().olvidar();
+    carga("partida");
+    Recorrido esperado;
+    for (int l : {1, 2, 6, 7, 8}) esperado.visitar(l);
+    esperado.andar(1, 0, 2);
+    esperado.andar(2, 2, 6);
+    esperado.andar(64, 0, 64);
+    EXPECT_EQ(recorrido(), esperado);
+    EXPECT_EQ(recorrido().pistas(), PistasDadas{});
+    EXPECT_FALSE(recorrido().objeto_visto(0));
+    EXPECT_FALSE(recorrido().persona_vista(1));
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(Rescate, TheGameIsKeptAtThePromptWithItsMap) {
     const Recorrido mapa = recorrido();
     ASSERT_EQ(guardar_rescate(), "rescate-1.SAV");
     EXPECT_EQ(prueba::leer_fichero("rescate-1.SAV").size(), situacion::TAMANO);
-    EXPECT_EQ(prueba::leer_fichero("rescate-1.MAP").size(), TAMANO_MAPA);
+    EXPECT_EQ(prueba::leer_fichero("rescate-1.MAP").size(), recorrido().codificar(0).size());
     EXPECT_EQ(rescate_guardado(), "rescate-1.SAV");
     // The point is used up: a second signal keeps nothing more.
     EXPECT_FALSE(guardar_rescate());

@@ -3,7 +3,8 @@
 //
 // teclas_desconocidas  keys the game does not know (F11, Ctrl with the
 //                      arrows, Delete or F1, Alt with a letter) type nothing;
-//                      Tab types a blank as at the terminal's prompt; F12 and
+//                      Tab completes the word as at the terminal's prompt,
+//                      and a second Tab lists the choices; F12 and
 //                      Alt-M open the map view over the prompt and any other
 //                      key closes it, the half-typed line kept
 // foco                 keys typed with the focus elsewhere on the page go to
@@ -38,12 +39,19 @@ casos.teclas_desconocidas = async ({ browser, servir }) => {
   contiene(r, 'Te encuentras en una bifurcación del camino');
   assert.ok(!r.join('\n').includes('No te entiendo'), r.join('\n'));
 
-  // Tab: a blank on the line, as the terminal's prompt gives it.
-  await k.type('mira');
+  // Tab completes the word, as the terminal's prompt does; a second Tab
+  // lists the choices on the line above the prompt.
+  await k.type('exa');
   await p.tecla('Tab');
-  await k.type('x');
-  assert.strictEqual(await p.fila(25), 'TLV:>mira x');
+  await k.type('el');
+  assert.strictEqual(await p.fila(25), 'TLV:>examina el');
   assert.ok(await p.eval(() => document.activeElement === talvino.terminal.textarea), 'Tab took the focus away');
+  await p.tecla('Escape');
+  await k.type('sal');
+  await p.tecla('Tab');
+  await p.tecla('Tab');
+  assert.strictEqual(await p.fila(24), 'sal  salidas  salir  saluda  salva');
+  assert.strictEqual(await p.fila(25), 'TLV:>sal');
   await p.tecla('Escape');
 
   // F12 opens the map over the prompt; a key that is not an arrow closes
