@@ -7,6 +7,7 @@
 #include "platform/keyboard.hpp"
 #include "platform/recording.hpp"
 #include "platform/utf8.hpp"
+#include "screen/display.hpp"
 #include "screen/text_output.hpp"
 
 namespace tlv {
@@ -304,12 +305,17 @@ private:
             lista += mas;
         }
         con_.gotoxy(COLUMNA_LINEA + static_cast<int>(linea_.size()), fila());
+        // The line breaks scroll the screen, the status bar with it: the
+        // bar is put back on the top row, as when a round is written.
+        const int y = fila();
+        const auto barra = con_.gettext(1, 1, plat::COLUMNAS, 1);
         con_.putch(U'\n');
         con_.normvideo();
         con_.clreol();
         con_.cputs(plat::codificar(lista));
         mostrar_prompt(true);
         con_.cputs(plat::codificar(guardada(linea_)));
+        if (!interruptores.no_status_line && fila() == y) con_.puttext(1, 1, plat::COLUMNAS, 1, barra);
         ir_a(cursor_);
     }
 

@@ -27,6 +27,8 @@ esperar_fila 25 "TLV:>sal"
 teclas Tab
 esperar_fila 24 "sal  salidas  salir  saluda  salva"
 esperar_fila 25 "TLV:>sal"
+# The status bar stays on the top row, though the list scrolled the screen.
+fila 1 | grep -q "^ Sendero .*0 puntos de 136$" || fallo "the status bar went with the list: '$(fila 1)'"
 
 # Inside the witch's house the red scroll lies hidden among the others:
 # not completed until it has been found.

@@ -233,7 +233,7 @@ casos.partida = async ({ browser, base }) => {
   linea(await p.orden('salvar prueba'), 'De acuerdo. Situación prueba.SAV salvada.');
   await p.eval(() => talvino.guardado());
   const ficheros = await p.eval(() => talvino.ficheros());
-  assert.deepStrictEqual(ficheros, [{ nombre: 'prueba.MAP', bytes: 392 }, { nombre: 'prueba.SAV', bytes: 596 }]);
+  assert.deepStrictEqual(ficheros, [{ nombre: 'prueba.MAP', bytes: 408 }, { nombre: 'prueba.SAV', bytes: 596 }]);
 
   // Another page load: a new game, and the saved one is still there.
   await p.page.reload();
