@@ -15,6 +15,9 @@ inline constexpr int NORTE = 0, SUR = 1, ESTE = 2, OESTE = 3, ENTRA = 4, SALI = 
                      HISTORIA = 48, FIN = 49, XYZZY = 50, DEBUG = 51, DESCANSA = 52, ESPERA = 53, VERSION = 54,
                      DILIGENTE = 55, NOTIFICATIVO = 56, PUNTOS = 57, STATUS = 58, COLOR = 59, HUELE = 60,
                      CANTA = 61, CAGA = 62, MEA = 63, IR = 64, PLANTA = 65, GRITA = 66, TRANQUILO = 67, OK = 68;
+// Beside the game's own: putting back the game as it was before the last
+// command.
+inline constexpr int DESHACER = 69;
 
 // A verb that is not in the table.
 inline constexpr int DESCONOCIDA = 100;

@@ -176,7 +176,8 @@ void reponer(plat::Console& con, const PantallaGuardada& p) {
 
 class Editor final : public LineaEnEspera {
 public:
-    Editor(const Latido& latido, const Vista& vista) : con_(plat::pantalla()), latido_(latido), vista_(vista) {}
+    Editor(const Latido& latido, const Vista& vista, const OrdenDeTecla& orden_de_tecla)
+        : con_(plat::pantalla()), latido_(latido), vista_(vista), orden_de_tecla_(orden_de_tecla) {}
 
     std::string editar() {
         auto& kb = plat::teclado();
@@ -274,6 +275,11 @@ private:
     // True when the line is finished.
     bool tecla_extendida(int scan) {
         using namespace plat::tecla;
+        if (orden_de_tecla_)
+            if (const std::string orden = orden_de_tecla_(scan); !orden.empty()) {
+                mostrar_nueva(plat::decodificar(orden));
+                return true;
+            }
         if (scan >= F1 && scan <= F10) {
             std::u32string t = plat::decodificar(textos_teclas_funcion[static_cast<std::size_t>(scan - F1)]);
             bool ejecutar = !t.empty() && t.back() == U'\n';
@@ -380,6 +386,7 @@ private:
     plat::Console& con_;
     const Latido& latido_;
     const Vista& vista_;
+    const OrdenDeTecla& orden_de_tecla_;
     std::u32string linea_;
     std::size_t cursor_ = 0;
     std::size_t indice_ = 0;
@@ -396,9 +403,9 @@ const std::string& linea_tal_cual() { return g_tal_cual; }
 
 void reiniciar_historia() { g_historia.fill("Talvino"); }
 
-std::string editar_linea(const Latido& latido, const Vista& vista) {
+std::string editar_linea(const Latido& latido, const Vista& vista, const OrdenDeTecla& orden_de_tecla) {
     if (plat::teclado().por_lineas()) return editar_por_lineas(latido);
-    Editor e(latido, vista);
+    Editor e(latido, vista, orden_de_tecla);
     std::string linea = e.editar();
     // The keys that made it are the editor's business: a replay reads the
     // line.

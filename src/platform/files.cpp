@@ -255,6 +255,14 @@ bool misma_carpeta(const std::string& a, const std::string& b) {
            sa.st_ino == sb.st_ino;
 }
 
+std::vector<std::string> ficheros_en(const std::string& carpeta) {
+    std::vector<std::string> v;
+    por_cada_entrada(carpeta, [&](const std::string& n) {
+        if (n != "." && n != ".." && existe_fichero(nombre_en_carpeta(carpeta, n))) v.push_back(n);
+    });
+    return v;
+}
+
 std::optional<std::string> buscar_con_extension(const std::string& base, const std::string& extension) {
     std::string exacto = base + extension;
     if (existe_fichero(exacto)) return exacto;

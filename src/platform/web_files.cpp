@@ -73,6 +73,41 @@ EM_JS(void, almacen_anadir_texto, (const char* nombre, const char* texto, int ta
     Module.almacen.anadirTexto(UTF8ToString(nombre), HEAPU8.slice(texto, texto + tam));
 });
 EM_JS(void, almacen_cerrar_texto, (const char* nombre), { Module.almacen.cerrarTexto(UTF8ToString(nombre)); });
+// 1 once the file is gone (or was never there), 0 when the storage failed.
+EM_ASYNC_JS(int, almacen_borrar, (const char* nombre), {
+    try {
+        await Module.almacen.borrar(UTF8ToString(nombre));
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+EM_JS(void, almacen_borrar_al_irse, (const char* nombre), { Module.almacen.borrarAlIrse(UTF8ToString(nombre)); });
+// When the file was last written, in ms of the calendar clock; -1 when
+// there is no such file or the storage failed.
+EM_ASYNC_JS(double, almacen_momento, (const char* nombre), {
+    try {
+        var m = await Module.almacen.momento(UTF8ToString(nombre));
+        return m === null ? -1 : m;
+    } catch (e) {
+        return -1;
+    }
+});
+EM_JS(double, almacen_momento_conocido, (const char* nombre), {
+    var m = Module.almacen.momentoConocido(UTF8ToString(nombre));
+    return m === null ? -1 : m;
+});
+EM_JS(void, almacen_fijar_momento_al_irse, (const char* nombre, double ms), {
+    Module.almacen.fijarMomento(UTF8ToString(nombre), ms).catch(function() {});
+});
+EM_ASYNC_JS(int, almacen_fijar_momento, (const char* nombre, double ms), {
+    try {
+        await Module.almacen.fijarMomento(UTF8ToString(nombre), ms);
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
 
 namespace plat {
 
@@ -125,6 +160,54 @@ bool escribir_fichero(const std::string& nombre, const std::vector<std::uint8_t>
     const int tam = static_cast<int>(datos.size());
     if (g_cerrandose) return almacen_escribir_al_irse(nombre.c_str(), datos.data(), tam) == 1;
     return almacen_escribir(nombre.c_str(), datos.data(), tam) == 1;
+}
+
+// A name of the storage is a file or nothing.
+bool existe_nombre(const std::string& nombre) { return existe_fichero(nombre); }
+
+// The storage writes every file whole: a file is never seen half written.
+Creacion crear_fichero(const std::string& nombre, const std::vector<std::uint8_t>& datos) {
+    if (existe_fichero(nombre)) return Creacion::ocupado;
+    return escribir_fichero(nombre, datos) ? Creacion::creado : Creacion::fallo;
+}
+
+bool borrar_fichero(const std::string& nombre) {
+    if (g_cerrandose) {
+        almacen_borrar_al_irse(nombre.c_str());
+        return true;
+    }
+    return almacen_borrar(nombre.c_str()) == 1;
+}
+
+std::optional<std::int64_t> momento_de_escritura(const std::string& nombre) {
+    const double ms = g_cerrandose ? almacen_momento_conocido(nombre.c_str()) : almacen_momento(nombre.c_str());
+    if (ms < 0) return std::nullopt;
+    return static_cast<std::int64_t>(ms) * 1000000;
+}
+
+bool fijar_momento_de_escritura(const std::string& nombre, std::int64_t nanosegundos) {
+    // The storage keeps milliseconds: a moment within one is put at its
+    // end, so that a time set just after another stays after it.
+    const double ms = static_cast<double>((nanosegundos + 999999) / 1000000);
+    if (g_cerrandose) {
+        almacen_fijar_momento_al_irse(nombre.c_str(), ms);
+        return true;
+    }
+    return almacen_fijar_momento(nombre.c_str(), ms) == 1;
+}
+
+// Nothing is written beside its name first.
+void borrar_temporales_de(const std::string&) {}
+void borrar_temporales_en(const std::string&) {}
+
+// The page's storage is the only folder there is.
+std::optional<std::string> carpeta_de_estado() { return std::nullopt; }
+bool crear_carpeta(const std::string& ruta) { return ruta == "."; }
+bool misma_carpeta(const std::string& a, const std::string& b) { return a == b; }
+
+std::vector<std::string> ficheros_en(const std::string& carpeta) {
+    if (carpeta != ".") return {};
+    return nombres().value_or(std::vector<std::string>{});
 }
 
 std::optional<std::string> buscar_con_extension(const std::string& base, const std::string& extension) {

@@ -17,6 +17,7 @@
 #include "shell/dispatch.hpp"
 #include "shell/heartbeat.hpp"
 #include "shell/map_view.hpp"
+#include "shell/undo_command.hpp"
 #include "story/events.hpp"
 #include "words/words.hpp"
 #include "world/location_texts.hpp"
@@ -31,6 +32,7 @@
 #include "world/scoring.hpp"
 #include "world/state.hpp"
 #include "world/status_line.hpp"
+#include "world/undo.hpp"
 
 namespace tlv {
 
@@ -66,6 +68,9 @@ void aviso_de_puntos() {
     }
 }
 
+// The command read, carried out.
+void obedecer(int accion, std::string& texto);
+
 }  // namespace
 
 void turno() {
@@ -86,10 +91,22 @@ void turno() {
     // keeps it as it stands.
     marcar_punto_de_rescate();
     std::string texto;
-    int accion = parser(texto, latido_del_mundo(), vista_del_mapa());
+    int accion = parser(texto, latido_del_mundo(), vista_del_mapa(), tecla_de_deshacer());
     orden_recibida();
     localidad_anterior() = localidad();
+    if (accion == ac::DESHACER) {
+        orden_deshacer();
+        return;
+    }
+    // The game before the command, for DESHACER.
+    antes_de_la_orden(ultima_orden());
+    obedecer(accion, texto);
+    despues_de_la_orden();
+}
 
+namespace {
+
+void obedecer(int accion, std::string& texto) {
     if ((accion == ac::COGE || accion == ac::DEJA) && texto == "todo") {
         despachar_a_todo(accion);
         return;
@@ -122,8 +139,12 @@ void turno() {
         recorrido().andar(desde, accion, localidad());
 }
 
+}  // namespace
+
 void jugar(const Opciones& o) {
     olvidar_punto_de_rescate();
+    permitir_deshacer(o.deshacer);
+    olvidar_niveles_de_deshacer();
     // What a save cut off by a kill left half written.
     borrar_temporales_abandonados();
     olvidar_ordenes_pendientes();
@@ -161,7 +182,15 @@ void jugar(const Opciones& o) {
     // A rescue just loaded is not announced (nor the others beside it).
     if (o.partida.empty() || !fichero_de_rescate(texto_de_orden(o.partida)))
         if (const std::string aviso = aviso_de_rescate(); !aviso.empty()) mensaje_sistema(aviso);
-    for (;;) turno();
+    for (;;) {
+        try {
+            turno();
+        } catch (const OrdenDeshecha&) {
+            // The end menu has put back the game before the last command:
+            // what was left of the line typed then is not played.
+            olvidar_ordenes_pendientes();
+        }
+    }
 }
 
 Opciones preparar_nueva_partida(const plat::NuevaPartida& n) {

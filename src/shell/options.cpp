@@ -34,6 +34,7 @@ Opciones leer_opciones(const std::vector<std::string>& args) {
             case 'm': case 'M': o.monocromo = true; break;
             case 'p': case 'P': o.filigranas = false; break;
             case 's': case 'S': o.barra = false; break;
+            case 'u': case 'U': o.deshacer = false; break;
             default: break;  // other switches are ignored
             }
             o.interruptores.push_back(a);
@@ -65,9 +66,13 @@ Opciones leer_opciones(const std::vector<std::string>& args) {
             fichero = valor.value_or("");
             if (fichero.empty()) o.error = "falta el nombre del fichero de " + nombre;
         } else if (nombre == "--plain" || nombre == "--virtual-clock" || nombre == "--map" ||
-                   nombre == "--help" || nombre == "--version") {
+                   nombre == "--sin-deshacer" || nombre == "--help" || nombre == "--version") {
             if (valor) {
                 o.error = "la opción " + nombre + " no lleva valor: " + a;
+            } else if (nombre == "--sin-deshacer") {
+                // The same as /U, and so kept as /U in a recording.
+                o.deshacer = false;
+                o.interruptores.push_back("/U");
             } else if (nombre == "--plain") {
                 o.plano = true;
             } else if (nombre == "--virtual-clock") {
@@ -91,7 +96,7 @@ Opciones leer_opciones(const std::vector<std::string>& args) {
         if (!o.grabar.empty())
             o.error = "--replay y --record no van juntas";
         else if (o.semilla || !o.partida.empty() || !o.interruptores.empty())
-            o.error = "con --replay, la semilla, las opciones /F /M /P /S y la partida son las de la grabación";
+            o.error = "con --replay, la semilla, las opciones /F /M /P /S /U y la partida son las de la grabación";
     }
     return o;
 }
@@ -102,6 +107,7 @@ std::vector<std::string> opciones_para_otra_partida(const Opciones& o) {
     if (o.semilla) a.push_back("--seed=" + std::to_string(*o.semilla));
     if (o.reloj_virtual) a.push_back("--virtual-clock");
     if (o.mapa) a.push_back("--map");
+    if (!o.deshacer) a.push_back("--sin-deshacer");
     return a;
 }
 
