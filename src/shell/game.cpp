@@ -74,12 +74,17 @@ void obedecer(int accion, std::string& texto);
 }  // namespace
 
 void turno() {
+    // A game DESHACER has put back stood at its prompt: it is shown where
+    // it is, and the world does not take its turn again.
+    const bool repuesto = juego_recien_repuesto();
     if (localidad_anterior() != localidad()) describir_llegada();
-    reacciona_objetos_suelo();
-    conversacion(localidad(), localidad_anterior());
-    eventos();
-    aviso_de_puntos();
-    comprobar_exceso_de_peso();
+    if (!repuesto) {
+        reacciona_objetos_suelo();
+        conversacion(localidad(), localidad_anterior());
+        eventos();
+        aviso_de_puntos();
+        comprobar_exceso_de_peso();
+    }
     if (!interruptores.no_status_line) dibujar_barra_de_estado();
     // Beside the game in a browser, the map of where the hero has been.
     if (plat::frontend().muestra_paneles()) {

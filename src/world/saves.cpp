@@ -116,6 +116,7 @@ void mostrar_menu(bool con_deshacer) {
     auto& con = plat::pantalla();
     con.set_cursor(plat::Cursor::normal);
     con.normvideo();
+    con.putch(U'\n');
     if (const auto orden = deshacer()) decir_orden_deshecha(*orden);
     throw OrdenDeshecha{};
 }

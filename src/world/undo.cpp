@@ -1,6 +1,7 @@
 #include "world/undo.hpp"
 
 #include <deque>
+#include <utility>
 
 #include "platform/frontend.hpp"
 #include "screen/text_output.hpp"
@@ -15,6 +16,7 @@ bool g_permitido = true;
 std::deque<Instantanea> g_niveles;
 // A level was kept for the command being carried out.
 bool g_tomado = false;
+bool g_repuesto = false;
 
 // The player's settings go from `de` to `a`.
 void copiar_ajustes(Estado& a, const Estado& de) {
@@ -72,7 +74,6 @@ void antes_de_la_orden(std::string orden) {
     g_tomado = false;
     if (!g_permitido || g.combate != 0) return;
     g_niveles.push_back(instantanea(std::move(orden)));
-    if (g_niveles.size() > NIVELES_DE_DESHACER) g_niveles.pop_front();
     g_tomado = true;
 }
 
@@ -81,6 +82,8 @@ void despues_de_la_orden() {
     g_tomado = false;
     if (!g_niveles.empty() && mismo_juego(g_niveles.back().estado, g) && g_niveles.back().mapa == recorrido())
         g_niveles.pop_back();
+    // Only a level kept makes room: the oldest goes.
+    while (g_niveles.size() > NIVELES_DE_DESHACER) g_niveles.pop_front();
 }
 
 std::size_t niveles_para_deshacer() { return g_niveles.size(); }
@@ -93,12 +96,16 @@ std::optional<std::string> deshacer() {
     g_niveles.pop_back();
     g_tomado = false;
     reponer(f, plat::reloj().segundos());
+    g_repuesto = true;
     return std::move(f.orden);
 }
+
+bool juego_recien_repuesto() { return std::exchange(g_repuesto, false); }
 
 void olvidar_niveles_de_deshacer() {
     g_niveles.clear();
     g_tomado = false;
+    g_repuesto = false;
 }
 
 void decir_orden_deshecha(const std::string& orden) {

@@ -68,6 +68,11 @@ const Instantanea* ultimo_nivel();
 // Puts back the game of the last level and forgets it: the command it
 // undid, as typed; nothing when there was no level.
 std::optional<std::string> deshacer();
+// True once after a game has been put back: the next turn describes the
+// place and goes to its prompt, without the world's turn that game has
+// had already (what the characters say and the events of a turn would
+// otherwise come twice).
+bool juego_recien_repuesto();
 // A new game, or a game loaded: nothing before it can be undone.
 void olvidar_niveles_de_deshacer();
 // Tells the player which command has been undone.
