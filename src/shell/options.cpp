@@ -121,7 +121,7 @@ Opciones opciones_de_la_grabacion(const std::vector<std::string>& interruptores,
 }
 
 std::string texto_de_uso() {
-    return "Uso: talvino [/F] [/M] [/P] [/S] [opciones] [partida]\n"
+    return "Uso: talvino [/F] [/M] [/P] [/S] [/U] [opciones] [partida]\n"
            "\n"
            "Aventura conversacional con combates en tiempo real.\n"
            "\n"
@@ -129,6 +129,7 @@ std::string texto_de_uso() {
            "  /M                pantalla monocroma (sin colores)\n"
            "  /P                sin efectos decorativos (sin presentación)\n"
            "  /S                sin barra de estado\n"
+           "  /U                sin DESHACER (también --sin-deshacer)\n"
            "  partida           carga la situación partida.SAV al empezar\n"
            "\n"
            "  --plain           entrada y salida estándar, por líneas y sin colores\n"
@@ -150,6 +151,9 @@ std::string texto_de_uso() {
            "Srinik acerca de la espada'; 'qué llevo', 'qué salidas hay', 'guarda la\n"
            "partida nombre'; 'coge todo', 'deja todo'; y varias en una línea, cada una\n"
            "un turno: 'coge la llave y abre la puerta', 'norte, norte, este'.\n"
+           "DESHACER (o UNDO, o Alt-U) vuelve a antes de la última orden, hasta cincuenta\n"
+           "veces; tras una muerte, también desde el menú del final.  CARGAR a secas\n"
+           "muestra las situaciones guardadas; SALVAR pregunta antes de sustituir una.\n"
            "\n"
            "Estado de salida:\n"
            "  0                 tras FIN, o al acabarse la entrada\n"
