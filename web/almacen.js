@@ -367,8 +367,10 @@ Module.almacen = (function () {
     momentoConocido: function (nombre) {
       return conocidos.has(nombre) && momentos.has(nombre) ? momentos.get(nombre) : null;
     },
-    // Gone as the page is being closed: the browser finishes it if it can.
+    // Gone as the page is being closed (the browser finishes it if it can),
+    // and back if it is shown again after all.
     borrarAlIrse: function (nombre) {
+      if (!alIrse.has(nombre)) alIrse.set(nombre, conocidos.has(nombre) ? conocidos.get(nombre) : null);
       conocidos.delete(nombre);
       momentos.delete(nombre);
       try { if (local) local.removeItem(LOCAL + nombre); } catch (e) { /* nothing there */ }

@@ -205,14 +205,16 @@ std::optional<std::string> carpeta_de_estado() { return std::nullopt; }
 bool crear_carpeta(const std::string& ruta) { return ruta == "."; }
 bool misma_carpeta(const std::string& a, const std::string& b) { return a == b; }
 
-std::vector<std::string> ficheros_en(const std::string& carpeta) {
-    if (carpeta != ".") return {};
-    return nombres().value_or(std::vector<std::string>{});
+std::optional<std::vector<std::string>> ficheros_en(const std::string& carpeta) {
+    if (carpeta != ".") return std::nullopt;
+    return nombres();
 }
 
 std::optional<std::string> buscar_con_extension(const std::string& base, const std::string& extension) {
     const auto v = nombres();
-    if (!v) return std::nullopt;
+    // A storage that cannot say what it holds may still hold the file: the
+    // read that follows says what is wrong.
+    if (!v) return base + extension;
     const std::string exacto = base + extension;
     for (const std::string& n : *v)
         if (n == exacto) return n;

@@ -33,7 +33,7 @@ EMSCRIPTEN_KEEPALIVE int talvino_al_irse() {
     bool guardada;
     {
         plat::MientrasSeCierraLaPagina cierre;
-        guardada = tlv::guardar_rescate().has_value();
+        guardada = tlv::guardar_rescate(true).has_value();
     }
     tlv::fijar_semilla(azar);
     return guardada ? 1 : 0;

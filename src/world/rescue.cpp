@@ -165,7 +165,7 @@ void olvidar_punto_de_rescate() {
 
 bool hay_punto_de_rescate() { return g_punto.has_value(); }
 
-std::optional<std::string> guardar_rescate() {
+std::optional<std::string> guardar_rescate(bool conservar_cargados) {
     if (!g_punto || plat::reproduccion_en_curso()) return std::nullopt;
     situacion::Situacion s = g_punto->situacion;
     // Sealed as SALVAR seals a file, so that CARGAR takes it.
@@ -184,7 +184,7 @@ std::optional<std::string> guardar_rescate() {
         if (auto f = guardar_en(c, datos, mapa, ultimo)) {
             g_punto.reset();
             g_guardado = f;
-            dejar_los_cargados(*f);
+            if (!conservar_cargados) dejar_los_cargados(*f);
             return f;
         }
     }

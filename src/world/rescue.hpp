@@ -56,8 +56,10 @@ bool hay_punto_de_rescate();
 // else in the player's own folder, once: the point is used up.  The file
 // written, or nullopt when there was nothing to keep (or a recorded
 // session is being replayed: it is not the player's game) or no file could
-// be written.
-std::optional<std::string> guardar_rescate();
+// be written.  With `conservar_cargados` the rescues this game was loaded
+// from stay, though the new one keeps the game they went on with: a page
+// of a browser only hidden may come back to the game.
+std::optional<std::string> guardar_rescate(bool conservar_cargados = false);
 // The rescue this run has kept, if it has.
 std::optional<std::string> rescate_guardado();
 

@@ -85,10 +85,12 @@ std::optional<std::string> fichero_de_situacion(const std::string& nombre) {
     return plat::buscar_con_extension(dos, std::string(EXTENSION));
 }
 
-std::vector<SituacionGuardada> situaciones_guardadas() {
+std::optional<std::vector<SituacionGuardada>> situaciones_guardadas() {
+    const auto ficheros = plat::ficheros_en(".");
+    if (!ficheros) return std::nullopt;
     std::vector<SituacionGuardada> v;
     const std::vector<std::string> rescates = rescates_en_espera();
-    for (const std::string& f : plat::ficheros_en(".")) {
+    for (const std::string& f : *ficheros) {
         const auto nombre = nombre_para_cargar(f, rescates);
         if (!nombre) continue;
         if (const auto m = plat::momento_de_escritura(f)) v.push_back({*nombre, f, *m});
@@ -129,7 +131,9 @@ std::string fecha_de_situacion(std::int64_t momento) {
 }
 
 std::vector<std::string> lista_de_situaciones() {
-    const std::vector<SituacionGuardada> v = situaciones_guardadas();
+    const auto todas = situaciones_guardadas();
+    if (!todas) return {"No se puede saber qué situaciones hay guardadas."};
+    const std::vector<SituacionGuardada>& v = *todas;
     if (v.empty()) return {"No hay ninguna situación guardada."};
     std::vector<std::string> l{"Situaciones guardadas, la más reciente primero:"};
     const std::size_t vistas = std::min(v.size(), SITUACIONES_EN_LA_LISTA);

@@ -29,8 +29,9 @@ struct SituacionGuardada {
     std::int64_t momento = 0;  // its time of writing, in nanoseconds
 };
 
-// Every saved game CARGAR can reach, the newest first.
-std::vector<SituacionGuardada> situaciones_guardadas();
+// Every saved game CARGAR can reach, the newest first; nullopt when the
+// folder cannot be read.
+std::optional<std::vector<SituacionGuardada>> situaciones_guardadas();
 
 // What a saved game's file is, in a few words: the place the hero stands
 // in, or why it cannot be loaded ("dañada", "no válida", "ilegible").
@@ -45,7 +46,7 @@ std::string fecha_de_situacion(std::int64_t momento);
 
 // The list, one line each: a heading, the saved games (a screen of them
 // at most, and then how many more there are), or a line that says there
-// are none.
+// are none, or that the folder cannot be read.
 std::vector<std::string> lista_de_situaciones();
 void mostrar_situaciones_guardadas();
 

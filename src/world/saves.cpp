@@ -181,7 +181,7 @@ void salva(std::string texto) {
 void salva_preguntando(std::string texto) {
     const std::string nombre = nombre_limpio(std::move(texto));
     if (nombre.empty()) return;
-    if (const auto fichero = fichero_de_situacion(nombre)) {
+    if (const auto fichero = fichero_de_situacion(nombre); fichero && plat::existe_fichero(*fichero)) {
         const Contenido c = contenido_de_situacion(*fichero);
         const auto momento = plat::momento_de_escritura(*fichero);
         const std::string de_cuando = momento ? ", " + fecha_de_situacion(*momento) : "";
