@@ -20,7 +20,10 @@ inline constexpr std::size_t SITUACIONES_EN_LA_LISTA = 16;
 
 // The file a saved game of this name (as the player typed it, cleaned)
 // lives in, if there is one: partida.SAV, or the same name with the
-// extension in another case, or in capitals (FINALTLV.SAV).
+// extension in another case, or in capitals (FINALTLV.SAV).  Saving and
+// loading must agree on it: with both partida.SAV and partida.sav there,
+// a load finds the file the last save wrote, and a save writes the one
+// with the extension in capitals first.
 std::optional<std::string> fichero_de_situacion(const std::string& nombre);
 
 struct SituacionGuardada {
