@@ -13,7 +13,11 @@ namespace tlv {
 namespace {
 
 bool g_permitido = true;
-std::deque<Instantanea> g_niveles;
+// Made on first use: a fresh game, set up before main(), forgets them.
+std::deque<Instantanea>& niveles() {
+    static std::deque<Instantanea> d;
+    return d;
+}
 // A level was kept for the command being carried out.
 bool g_tomado = false;
 bool g_repuesto = false;
@@ -73,27 +77,27 @@ bool deshacer_permitido() { return g_permitido; }
 void antes_de_la_orden(std::string orden) {
     g_tomado = false;
     if (!g_permitido || g.combate != 0) return;
-    g_niveles.push_back(instantanea(std::move(orden)));
+    niveles().push_back(instantanea(std::move(orden)));
     g_tomado = true;
 }
 
 void despues_de_la_orden() {
     if (!g_tomado) return;
     g_tomado = false;
-    if (!g_niveles.empty() && mismo_juego(g_niveles.back().estado, g) && g_niveles.back().mapa == recorrido())
-        g_niveles.pop_back();
+    if (!niveles().empty() && mismo_juego(niveles().back().estado, g) && niveles().back().mapa == recorrido())
+        niveles().pop_back();
     // Only a level kept makes room: the oldest goes.
-    while (g_niveles.size() > NIVELES_DE_DESHACER) g_niveles.pop_front();
+    while (niveles().size() > NIVELES_DE_DESHACER) niveles().pop_front();
 }
 
-std::size_t niveles_para_deshacer() { return g_niveles.size(); }
+std::size_t niveles_para_deshacer() { return niveles().size(); }
 
-const Instantanea* ultimo_nivel() { return g_niveles.empty() ? nullptr : &g_niveles.back(); }
+const Instantanea* ultimo_nivel() { return niveles().empty() ? nullptr : &niveles().back(); }
 
 std::optional<std::string> deshacer() {
-    if (g_niveles.empty()) return std::nullopt;
-    Instantanea f = std::move(g_niveles.back());
-    g_niveles.pop_back();
+    if (niveles().empty()) return std::nullopt;
+    Instantanea f = std::move(niveles().back());
+    niveles().pop_back();
     g_tomado = false;
     reponer(f, plat::reloj().segundos());
     g_repuesto = true;
@@ -103,7 +107,7 @@ std::optional<std::string> deshacer() {
 bool juego_recien_repuesto() { return std::exchange(g_repuesto, false); }
 
 void olvidar_niveles_de_deshacer() {
-    g_niveles.clear();
+    niveles().clear();
     g_tomado = false;
     g_repuesto = false;
 }
