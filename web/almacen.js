@@ -47,6 +47,8 @@ Module.almacen = (function () {
   var alIrse = new Map();
   // Writes not yet confirmed, so that guardado() can wait for them.
   var pendientes = new Set();
+  // When each file was last written, as this tab last saw it: name -> ms.
+  var momentos = new Map();
 
   function clave(nombre) { return BASE + '/' + nombre; }
   function nombreDe(k) { return typeof k == 'string' && k.indexOf(BASE + '/') == 0 ? k.slice(BASE.length + 1) : null; }
@@ -133,12 +135,6 @@ Module.almacen = (function () {
   function registro(datos) {
     return { timestamp: new Date(), mode: MODO_FICHERO, contents: datos };
   }
-  // When each file was last written, in milliseconds, as its records say:
-  // the game tells its newest rescue by it.
-  var momentos = new Map();
-  function anotarMomento(nombre, r) {
-    if (r && r.timestamp) momentos.set(nombre, +new Date(r.timestamp));
-  }
 
   function bytes(r) {
     if (!r || !r.contents) return null;
@@ -151,18 +147,39 @@ Module.almacen = (function () {
       var pet;
       return transaccion('readonly', function (t) {
         pet = t.get(clave(nombre));
-        return function () { anotarMomento(nombre, pet.result); return bytes(pet.result); };
+        return function () { return bytes(pet.result); };
       });
     },
     // A saved game is on the disk before the game says "salvada"; a
     // transcript, written again after every line, need not wait for it.
     escribir: function (nombre, datos, deprisa) {
-      var r = registro(datos);
-      return transaccion('readwrite', function (t) { t.put(r, clave(nombre)); },
-        deprisa ? undefined : { durability: 'strict' }).then(function () { anotarMomento(nombre, r); });
+      return transaccion('readwrite', function (t) { t.put(registro(datos), clave(nombre)); },
+        deprisa ? undefined : { durability: 'strict' });
     },
     borrar: function (nombre) {
       return transaccion('readwrite', function (t) { t.delete(clave(nombre)); }, { durability: 'strict' });
+    },
+    // When the file was last written (ms), or null when there is none.
+    momento: function (nombre) {
+      var pet;
+      return transaccion('readonly', function (t) {
+        pet = t.get(clave(nombre));
+        return function () {
+          var r = pet.result;
+          return r && r.timestamp ? new Date(r.timestamp).getTime() : null;
+        };
+      });
+    },
+    fijarMomento: function (nombre, ms) {
+      return transaccion('readwrite', function (t) {
+        var pet = t.get(clave(nombre));
+        pet.onsuccess = function () {
+          var r = pet.result;
+          if (!r) return;
+          r.timestamp = new Date(ms);
+          t.put(r, clave(nombre));
+        };
+      }, { durability: 'strict' });
     },
     todos: function () {
       var claves, valores;
@@ -175,7 +192,7 @@ Module.almacen = (function () {
           claves.result.forEach(function (k, i) {
             var n = nombreDe(k);
             var d = bytes(valores.result[i]);
-            if (esDelJuego(n) && d) { m.set(n, d); anotarMomento(n, valores.result[i]); }
+            if (esDelJuego(n) && d) m.set(n, d);
           });
           return m;
         };
@@ -183,10 +200,22 @@ Module.almacen = (function () {
     },
   };
 
+  var tiemposEnMemoria = new Map();
   var memoriaApi = {
     leer: function (nombre) { return Promise.resolve(memoria.has(nombre) ? memoria.get(nombre) : null); },
-    escribir: function (nombre, datos) { memoria.set(nombre, datos); momentos.set(nombre, Date.now()); return Promise.resolve(); },
-    borrar: function (nombre) { memoria.delete(nombre); return Promise.resolve(); },
+    escribir: function (nombre, datos) {
+      memoria.set(nombre, datos);
+      tiemposEnMemoria.set(nombre, Date.now());
+      return Promise.resolve();
+    },
+    borrar: function (nombre) { memoria.delete(nombre); tiemposEnMemoria.delete(nombre); return Promise.resolve(); },
+    momento: function (nombre) {
+      return Promise.resolve(memoria.has(nombre) ? tiemposEnMemoria.get(nombre) : null);
+    },
+    fijarMomento: function (nombre, ms) {
+      if (memoria.has(nombre)) tiemposEnMemoria.set(nombre, ms);
+      return Promise.resolve();
+    },
     todos: function () { return Promise.resolve(new Map(memoria)); },
   };
 
@@ -297,6 +326,7 @@ Module.almacen = (function () {
       datos = new Uint8Array(datos);
       return seguir(api.escribir(nombre, datos).then(function () {
         conocidos.set(nombre, datos);
+        momentos.set(nombre, Date.now());
         alIrse.delete(nombre);
         cambiado(nombre);
       }, function (e) { throw fallo('no se pudo guardar ' + nombre, e); }));
@@ -304,9 +334,23 @@ Module.almacen = (function () {
     borrar: function (nombre) {
       return seguir(api.borrar(nombre).then(function () {
         conocidos.delete(nombre);
+        momentos.delete(nombre);
         alIrse.delete(nombre);
         cambiado(nombre);
       }, function (e) { throw fallo('no se pudo borrar ' + nombre, e); }));
+    },
+    // When the file was last written, in ms of the calendar clock; null
+    // when there is no such file.
+    momento: function (nombre) {
+      return api.momento(nombre).then(function (m) {
+        if (m === null || m === undefined) { momentos.delete(nombre); return null; }
+        momentos.set(nombre, m);
+        return m;
+      }, function (e) { throw fallo('no se pudo leer ' + nombre, e); });
+    },
+    fijarMomento: function (nombre, ms) {
+      momentos.set(nombre, ms);
+      return seguir(api.fijarMomento(nombre, ms).catch(function (e) { throw fallo('no se pudo guardar ' + nombre, e); }));
     },
     // The files, as [{nombre, bytes}] in order of name.
     lista: function () {
@@ -319,9 +363,19 @@ Module.almacen = (function () {
     // The page is being closed: the write is started, and the files this
     // tab knows answer for what cannot be asked of the browser now.
     conocido: function (nombre) { return conocidos.has(nombre) ? conocidos.get(nombre) : null; },
-    // When the file was last written (milliseconds), as last seen; 0 unknown.
-    momento: function (nombre) { return momentos.has(nombre) ? momentos.get(nombre) : 0; },
     nombresConocidos: function () { return Array.from(conocidos.keys()).sort(); },
+    momentoConocido: function (nombre) {
+      return conocidos.has(nombre) && momentos.has(nombre) ? momentos.get(nombre) : null;
+    },
+    // Gone as the page is being closed (the browser finishes it if it can),
+    // and back if it is shown again after all.
+    borrarAlIrse: function (nombre) {
+      if (!alIrse.has(nombre)) alIrse.set(nombre, conocidos.has(nombre) ? conocidos.get(nombre) : null);
+      conocidos.delete(nombre);
+      momentos.delete(nombre);
+      try { if (local) local.removeItem(LOCAL + nombre); } catch (e) { /* nothing there */ }
+      seguir(api.borrar(nombre).then(function () { cambiado(nombre); }, function () {}));
+    },
     escribirAlIrse: function (nombre, datos) {
       datos = new Uint8Array(datos);
       if (!alIrse.has(nombre)) alIrse.set(nombre, conocidos.has(nombre) ? conocidos.get(nombre) : null);
@@ -339,14 +393,8 @@ Module.almacen = (function () {
       seguir(idbApi.escribir(nombre, datos).then(function () { cambiado(nombre); }, function () {}));
       return kept;
     },
-    borrarAlIrse: function (nombre) {
-      if (!alIrse.has(nombre)) alIrse.set(nombre, conocidos.has(nombre) ? conocidos.get(nombre) : null);
-      conocidos.delete(nombre);
-      try { if (local) local.removeItem(LOCAL + nombre); } catch (e) { /* nothing there */ }
-      seguir(api.borrar(nombre).then(function () { cambiado(nombre); }, function () {}));
-    },
-    // The page is shown again and the game goes on: what was written or
-    // removed as it was being closed is put back as it was.
+    // The page is shown again and the game goes on: what was written as it
+    // was being closed is put back as it was.
     volver: function () {
       var antes = alIrse;
       alIrse = new Map();

@@ -30,6 +30,7 @@
     { f: 'F9', etiqueta: 'Status', tecla: 'F9' },
     { f: 'F10', etiqueta: 'Color', tecla: 'F10' },
     { f: 'F12', etiqueta: 'Mapa', tecla: 'F12' },
+    { f: 'Alt-U', etiqueta: 'Deshacer', tecla: 'Alt+u' },
   ];
 
   const fila = document.getElementById('botonera');

@@ -98,7 +98,7 @@ if(TALVINO_CHROMIUM)
                    -DNPM=${TALVINO_NPM_PROGRAM} -P ${TALVINO_WEB}/tests/herramientas.cmake)
   set_tests_properties(web/herramientas PROPERTIES FIXTURES_SETUP web_herramientas TIMEOUT 600)
   # Each file of cases, and its cases.
-  set(TALVINO_CASOS_pagina_test partida ficheros teclas final)
+  set(TALVINO_CASOS_pagina_test partida ficheros teclas final deshacer)
   set(TALVINO_CASOS_pagina_movil_test movil tableta pantallas mapa)
   set(TALVINO_CASOS_pagina_teclado_test teclas_desconocidas foco)
   set(TALVINO_CASOS_pagina_carga_test carga fallo fichero sin_conexion enlace)

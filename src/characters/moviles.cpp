@@ -280,14 +280,4 @@ int registra_movil(std::string_view palabras) {
     return 1;
 }
 
-void aplazar_horarios(int segundos) {
-    if (segundos <= 0) return;
-    for (auto& m : g.moviles)
-        if (m.periodo > 0 && m.pvida > 0) m.pmov += segundos;
-    // Brannok's slot holds the time of his next move while a stones game
-    // is on.
-    if (conv(c2::USTORTANOS) == c2::PARTIDA_EN_JUEGO) movil(BRANNOK).pmov += segundos;
-    if (g.combate != 0) g.pasalto += segundos;
-}
-
 }  // namespace tlv

@@ -11,10 +11,6 @@
 
 namespace tlv {
 
-// The game stood still for some seconds (a window too small to play in):
-// the next moves, the next combat round and the stones opponent's next
-// move come that much later.
-void aplazar_horarios(int segundos);
 // The scheduler, called on every pass of the prompt's wait.
 void movimientos();
 // One move attempt through a random exit; says so when the hero sees it.

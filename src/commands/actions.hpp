@@ -14,8 +14,10 @@ inline constexpr int NORTE = 0, SUR = 1, ESTE = 2, OESTE = 3, ENTRA = 4, SALI = 
                      SISTEMA = 42, SALVA = 43, CARGA = 44, SCRIPT = 45, UNSCRIPT = 46, CREDITOS = 47,
                      HISTORIA = 48, FIN = 49, XYZZY = 50, DEBUG = 51, DESCANSA = 52, ESPERA = 53, VERSION = 54,
                      DILIGENTE = 55, NOTIFICATIVO = 56, PUNTOS = 57, STATUS = 58, COLOR = 59, HUELE = 60,
-                     CANTA = 61, CAGA = 62, MEA = 63, IR = 64, PLANTA = 65, GRITA = 66, TRANQUILO = 67, OK = 68,
-                     PISTA = 69;
+                     CANTA = 61, CAGA = 62, MEA = 63, IR = 64, PLANTA = 65, GRITA = 66, TRANQUILO = 67, OK = 68;
+// Beside the game's own: a hint when stuck, and putting back the game as it
+// was before the last command.
+inline constexpr int PISTA = 69, DESHACER = 70;
 
 // A verb that is not in the table.
 inline constexpr int DESCONOCIDA = 100;

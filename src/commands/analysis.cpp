@@ -21,6 +21,7 @@ struct Pendientes {
     u8 combate = 0;
 };
 Pendientes g_pendientes;
+std::string g_ultima;
 
 }  // namespace
 
@@ -39,14 +40,15 @@ int analizar(std::string linea, std::string& texto) {
     return accion;
 }
 
-int parser(std::string& texto, const Latido& latido, const Vista& vista, const Completador& completador) {
+int parser(std::string& texto, const Latido& latido, const Vista& vista, const Completador& completador,
+           const OrdenDeTecla& orden_de_tecla) {
     Pendientes& p = g_pendientes;
     // A fight begun by the last command, or by what came of it (an ambush
     // where it led), stops the rest of the line: the player reads the
     // fight before going on.
     if (!p.ordenes.empty() && g.combate != 0 && g.combate != p.combate) p.ordenes.clear();
     if (p.ordenes.empty()) {
-        std::string linea = editar_linea(latido, vista, completador);
+        std::string linea = editar_linea(latido, vista, completador, orden_de_tecla);
         if (!linea.empty() && linea.back() == ' ') linea.pop_back();
         // The transcript keeps the line as it was typed, once.
         script_escribir("\nTLV:>" + linea + "\n");
@@ -56,11 +58,13 @@ int parser(std::string& texto, const Latido& latido, const Vista& vista, const C
         // came before, as it would below a prompt.
         escribir_texto("");
     }
-    const std::string orden = std::move(p.ordenes.front());
+    g_ultima = std::move(p.ordenes.front());
     p.ordenes.pop_front();
     p.combate = g.combate;
-    return analizar(forma_de_orden(orden), texto);
+    return analizar(forma_de_orden(g_ultima), texto);
 }
+
+const std::string& ultima_orden() { return g_ultima; }
 
 void olvidar_ordenes_pendientes() { g_pendientes.ordenes.clear(); }
 

@@ -16,7 +16,7 @@ struct Verbo {
     std::uint8_t accion;  // an action code, ac::
 };
 
-inline constexpr std::array<Verbo, 132> acciones = {{
+inline constexpr std::array<Verbo, 135> acciones = {{
     {"n", ac::NORTE}, {"norte", ac::NORTE}, {"s", ac::SUR}, {"su", ac::SUR}, {"e", ac::ESTE},
     {"este", ac::ESTE}, {"o", ac::OESTE}, {"oeste", ac::OESTE}, {"entra", ac::ENTRA}, {"sali", ac::SALI},
     {"sal", ac::SALI}, {"subi", ac::SUBI}, {"sube", ac::SUBI}, {"baja", ac::BAJA}, {"salidas", ac::SALIDAS},
@@ -49,7 +49,7 @@ inline constexpr std::array<Verbo, 132> acciones = {{
     {"giña", ac::CAGA}, {"mea", ac::MEA}, {"orina", ac::MEA}, {"m", ac::EXAMINA}, {"ir", ac::IR},
     {"planta", ac::PLANTA}, {"grita", ac::GRITA}, {"time", ac::HORA}, {"tranqui", ac::TRANQUILO},
     {"tranquilo", ac::TRANQUILO}, {"ok", ac::OK}, {"pistas", ac::PISTA}, {"pista", ac::PISTA},
-    {"hint", ac::PISTA},
+    {"hint", ac::PISTA}, {"deshace", ac::DESHACER}, {"deshaz", ac::DESHACER}, {"undo", ac::DESHACER},
 }};
 
 // The action of a verb as the analysis leaves it, ac::DESCONOCIDA for a

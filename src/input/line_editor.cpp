@@ -190,8 +190,13 @@ std::u32string prefijo_comun(const std::vector<std::u32string>& v) {
 
 class Editor final : public LineaEnEspera {
 public:
-    Editor(const Latido& latido, const Vista& vista, const Completador& completador)
-        : con_(plat::pantalla()), latido_(latido), vista_(vista), completador_(completador) {}
+    Editor(const Latido& latido, const Vista& vista, const Completador& completador,
+           const OrdenDeTecla& orden_de_tecla)
+        : con_(plat::pantalla()),
+          latido_(latido),
+          vista_(vista),
+          completador_(completador),
+          orden_de_tecla_(orden_de_tecla) {}
 
     std::string editar() {
         auto& kb = plat::teclado();
@@ -347,6 +352,11 @@ private:
     // True when the line is finished.
     bool tecla_extendida(int scan) {
         using namespace plat::tecla;
+        if (orden_de_tecla_)
+            if (const std::string orden = orden_de_tecla_(scan); !orden.empty()) {
+                mostrar_nueva(plat::decodificar(orden));
+                return true;
+            }
         if (scan >= F1 && scan <= F10) {
             std::u32string t = plat::decodificar(textos_teclas_funcion[static_cast<std::size_t>(scan - F1)]);
             bool ejecutar = !t.empty() && t.back() == U'\n';
@@ -454,6 +464,7 @@ private:
     const Latido& latido_;
     const Vista& vista_;
     const Completador& completador_;
+    const OrdenDeTecla& orden_de_tecla_;
     std::u32string linea_;
     std::size_t cursor_ = 0;
     std::size_t indice_ = 0;
@@ -471,9 +482,10 @@ const std::string& linea_tal_cual() { return g_tal_cual; }
 
 void reiniciar_historia() { g_historia.fill("Talvino"); }
 
-std::string editar_linea(const Latido& latido, const Vista& vista, const Completador& completador) {
+std::string editar_linea(const Latido& latido, const Vista& vista, const Completador& completador,
+                         const OrdenDeTecla& orden_de_tecla) {
     if (plat::teclado().por_lineas()) return editar_por_lineas(latido);
-    Editor e(latido, vista, completador);
+    Editor e(latido, vista, completador, orden_de_tecla);
     std::string linea = e.editar();
     // The keys that made it are the editor's business: a replay reads the
     // line.

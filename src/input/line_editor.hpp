@@ -67,11 +67,19 @@ struct Completador {
     explicit operator bool() const { return static_cast<bool>(palabras); }
 };
 
+// Keys that stand for a whole command (Alt-U for DESHACER), handed to the
+// editor as the view is: the command an extended key (its scan code)
+// stands for, empty for none.  It takes the place of the line and runs at
+// once, as F5 runs Info.
+using OrdenDeTecla = std::function<std::string(int scan)>;
+
 // Shows the prompt, edits a line until Return and returns it finished,
 // with the heartbeat going on meanwhile (none: nothing happens while the
 // player types), the view to open on its key (none: no such key) and the
-// words Tab completes (none: a Tab is a blank).
-std::string editar_linea(const Latido& latido = {}, const Vista& vista = {}, const Completador& completador = {});
+// words Tab completes (none: a Tab is a blank) and the keys that stand for
+// commands (none: only the function keys do).
+std::string editar_linea(const Latido& latido = {}, const Vista& vista = {}, const Completador& completador = {},
+                         const OrdenDeTecla& orden_de_tecla = {});
 
 // The texts of F1..F10; one that ends in a line break runs at once.
 inline constexpr std::array<std::string_view, 10> textos_teclas_funcion = {

@@ -103,4 +103,15 @@ std::uint32_t ticks_locales(std::int64_t ms_calendario, std::int32_t desfase_s) 
     return ticks_de(en_el_dia(ms_locales(ms_calendario, desfase_s)));
 }
 
+void momento_local(std::int64_t nanosegundos, Fecha& fecha, Hora& hora) {
+    // Whole seconds, rounded down also before 1970.
+    std::int64_t s = nanosegundos / 1000000000;
+    if (nanosegundos % 1000000000 < 0) --s;
+    const std::time_t t = static_cast<std::time_t>(s);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    fecha = Fecha{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+    hora = Hora{tm.tm_hour, tm.tm_min, tm.tm_sec, 0};
+}
+
 }  // namespace plat

@@ -63,4 +63,9 @@ Hora hora_local(std::int64_t ms_calendario, std::int32_t desfase_s);
 Fecha fecha_local(std::int64_t ms_calendario, std::int32_t desfase_s);
 std::uint32_t ticks_locales(std::int64_t ms_calendario, std::int32_t desfase_s);
 
+// The date and time of day on this machine's calendar (its time zone as
+// it was then) of a moment given in nanoseconds of calendar time, such as
+// a file's time of writing.
+void momento_local(std::int64_t nanosegundos, Fecha& fecha, Hora& hora);
+
 }  // namespace plat

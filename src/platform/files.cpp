@@ -255,6 +255,18 @@ bool misma_carpeta(const std::string& a, const std::string& b) {
            sa.st_ino == sb.st_ino;
 }
 
+std::optional<std::vector<std::string>> ficheros_en(const std::string& carpeta) {
+    DIR* d = ::opendir(carpeta.c_str());
+    if (!d) return std::nullopt;
+    std::vector<std::string> nombres;
+    while (dirent* e = ::readdir(d)) nombres.emplace_back(e->d_name);
+    ::closedir(d);
+    std::vector<std::string> v;
+    for (const std::string& n : nombres)
+        if (n != "." && n != ".." && existe_fichero(nombre_en_carpeta(carpeta, n))) v.push_back(n);
+    return v;
+}
+
 std::optional<std::string> buscar_con_extension(const std::string& base, const std::string& extension) {
     std::string exacto = base + extension;
     if (existe_fichero(exacto)) return exacto;

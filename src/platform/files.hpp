@@ -51,6 +51,9 @@ std::optional<std::string> carpeta_de_estado();
 bool crear_carpeta(const std::string& ruta);
 // Two names of the same folder.
 bool misma_carpeta(const std::string& a, const std::string& b);
+// The names of the regular files in a folder ("." the current one), in no
+// order; nullopt when the folder cannot be read.
+std::optional<std::vector<std::string>> ficheros_en(const std::string& carpeta);
 // The name of an existing file in the current directory that matches
 // base + extension without regard to the case of the extension
 // ("partida" + ".SAV" finds partida.SAV or partida.sav); nullopt if none.

@@ -682,10 +682,12 @@ void TerminalFrontend::recoger_teclas() {
             i = j;  // the sequence's final letter
             continue;
         }
-        // Alt-M, which terminals send as Esc and the letter together.
-        if (es(i, [](wint_t w) { return w == 27; }) && es(i + 1, [](wint_t w) { return w == 'm' || w == 'M'; })) {
+        // Alt-M and Alt-U, which terminals send as Esc and the letter
+        // together.
+        if (es(i, [](wint_t w) { return w == 27; }) &&
+            es(i + 1, [](wint_t w) { return w == 'm' || w == 'M' || w == 'u' || w == 'U'; })) {
             cola.push_back(0);
-            cola.push_back(tecla::ALT_M);
+            cola.push_back(leidas[i + 1].second == 'm' || leidas[i + 1].second == 'M' ? tecla::ALT_M : tecla::ALT_U);
             ++i;
             continue;
         }

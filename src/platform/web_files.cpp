@@ -73,7 +73,7 @@ EM_JS(void, almacen_anadir_texto, (const char* nombre, const char* texto, int ta
     Module.almacen.anadirTexto(UTF8ToString(nombre), HEAPU8.slice(texto, texto + tam));
 });
 EM_JS(void, almacen_cerrar_texto, (const char* nombre), { Module.almacen.cerrarTexto(UTF8ToString(nombre)); });
-// 1 once the file is gone, 0 when the storage failed.
+// 1 once the file is gone (or was never there), 0 when the storage failed.
 EM_ASYNC_JS(int, almacen_borrar, (const char* nombre), {
     try {
         await Module.almacen.borrar(UTF8ToString(nombre));
@@ -83,8 +83,31 @@ EM_ASYNC_JS(int, almacen_borrar, (const char* nombre), {
     }
 });
 EM_JS(void, almacen_borrar_al_irse, (const char* nombre), { Module.almacen.borrarAlIrse(UTF8ToString(nombre)); });
-// When the file was last written, in milliseconds, as this tab last saw it.
-EM_JS(double, almacen_momento, (const char* nombre), { return Module.almacen.momento(UTF8ToString(nombre)); });
+// When the file was last written, in ms of the calendar clock; -1 when
+// there is no such file or the storage failed.
+EM_ASYNC_JS(double, almacen_momento, (const char* nombre), {
+    try {
+        var m = await Module.almacen.momento(UTF8ToString(nombre));
+        return m === null ? -1 : m;
+    } catch (e) {
+        return -1;
+    }
+});
+EM_JS(double, almacen_momento_conocido, (const char* nombre), {
+    var m = Module.almacen.momentoConocido(UTF8ToString(nombre));
+    return m === null ? -1 : m;
+});
+EM_JS(void, almacen_fijar_momento_al_irse, (const char* nombre, double ms), {
+    Module.almacen.fijarMomento(UTF8ToString(nombre), ms).catch(function() {});
+});
+EM_ASYNC_JS(int, almacen_fijar_momento, (const char* nombre, double ms), {
+    try {
+        await Module.almacen.fijarMomento(UTF8ToString(nombre), ms);
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
 
 namespace plat {
 
@@ -139,9 +162,10 @@ bool escribir_fichero(const std::string& nombre, const std::vector<std::uint8_t>
     return almacen_escribir(nombre.c_str(), datos.data(), tam) == 1;
 }
 
+// A name of the storage is a file or nothing.
 bool existe_nombre(const std::string& nombre) { return existe_fichero(nombre); }
 
-// One tab writes at a time: a name free when looked at is the tab's.
+// The storage writes every file whole: a file is never seen half written.
 Creacion crear_fichero(const std::string& nombre, const std::vector<std::uint8_t>& datos) {
     if (existe_fichero(nombre)) return Creacion::ocupado;
     return escribir_fichero(nombre, datos) ? Creacion::creado : Creacion::fallo;
@@ -155,27 +179,42 @@ bool borrar_fichero(const std::string& nombre) {
     return almacen_borrar(nombre.c_str()) == 1;
 }
 
-// The storage stamps each record with the time it was written, to the
-// millisecond; the lists the game makes of the files read those stamps.
 std::optional<std::int64_t> momento_de_escritura(const std::string& nombre) {
-    return static_cast<std::int64_t>(almacen_momento(nombre.c_str())) * 1000000;
+    const double ms = g_cerrandose ? almacen_momento_conocido(nombre.c_str()) : almacen_momento(nombre.c_str());
+    if (ms < 0) return std::nullopt;
+    return static_cast<std::int64_t>(ms) * 1000000;
 }
-// A record written later always has a later stamp in the browser: nothing
-// to set.
-bool fijar_momento_de_escritura(const std::string&, std::int64_t) { return true; }
 
-// A record is written whole or not at all: no write leaves a temporary.
+bool fijar_momento_de_escritura(const std::string& nombre, std::int64_t nanosegundos) {
+    // The storage keeps milliseconds: a moment within one is put at its
+    // end, so that a time set just after another stays after it.
+    const double ms = static_cast<double>((nanosegundos + 999999) / 1000000);
+    if (g_cerrandose) {
+        almacen_fijar_momento_al_irse(nombre.c_str(), ms);
+        return true;
+    }
+    return almacen_fijar_momento(nombre.c_str(), ms) == 1;
+}
+
+// Nothing is written beside its name first.
 void borrar_temporales_de(const std::string&) {}
 void borrar_temporales_en(const std::string&) {}
 
-// The page's storage is the one folder there is.
+// The page's storage is the only folder there is.
 std::optional<std::string> carpeta_de_estado() { return std::nullopt; }
 bool crear_carpeta(const std::string& ruta) { return ruta == "."; }
 bool misma_carpeta(const std::string& a, const std::string& b) { return a == b; }
 
+std::optional<std::vector<std::string>> ficheros_en(const std::string& carpeta) {
+    if (carpeta != ".") return std::nullopt;
+    return nombres();
+}
+
 std::optional<std::string> buscar_con_extension(const std::string& base, const std::string& extension) {
     const auto v = nombres();
-    if (!v) return std::nullopt;
+    // A storage that cannot say what it holds may still hold the file: the
+    // read that follows says what is wrong.
+    if (!v) return base + extension;
     const std::string exacto = base + extension;
     for (const std::string& n : *v)
         if (n == exacto) return n;

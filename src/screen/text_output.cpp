@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/frontend.hpp"
+#include "platform/keyboard.hpp"
 #include "platform/recording.hpp"
 #include "platform/utf8.hpp"
 #include "screen/transcript.hpp"
@@ -199,11 +200,24 @@ int mas() {
     return k == 13 ? 1 : 0;
 }
 
+namespace {
+
+// The key of DESHACER pressed while a question waits for its answer: the
+// command is not taken back in the middle of another.
+void tecla_extendida_en_pregunta() {
+    const int scan = plat::teclado().getch();
+    plat::anotar_tecla(scan);
+    if (scan == plat::tecla::ALT_U) mensaje_sistema("No puedes deshacer antes de responder.");
+}
+
+}  // namespace
+
 int si_no() {
     for (;;) {
         plat::frontend().presentar();
         int k = plat::teclado().getch();
         plat::anotar_tecla(k);
+        if (k == 0) tecla_extendida_en_pregunta();
         if (k == 's' || k == 'S') return 1;
         if (k == 'n' || k == 'N') return 0;
     }
@@ -214,6 +228,7 @@ int num(int mas_alto) {
         plat::frontend().presentar();
         int k = plat::teclado().getch();
         plat::anotar_tecla(k);
+        if (k == 0) tecla_extendida_en_pregunta();
         if (k >= '1' && k <= '0' + mas_alto) return k - '0';
     }
 }

@@ -19,6 +19,7 @@
 #include "shell/dispatch.hpp"
 #include "shell/heartbeat.hpp"
 #include "shell/map_view.hpp"
+#include "shell/undo_command.hpp"
 #include "story/events.hpp"
 #include "words/words.hpp"
 #include "world/location_texts.hpp"
@@ -33,6 +34,7 @@
 #include "world/scoring.hpp"
 #include "world/state.hpp"
 #include "world/status_line.hpp"
+#include "world/undo.hpp"
 
 namespace tlv {
 
@@ -68,17 +70,25 @@ void aviso_de_puntos() {
     }
 }
 
+// The command read, carried out.
+void obedecer(int accion, std::string& texto);
+
 }  // namespace
 
 void turno() {
+    // A game DESHACER has put back stood at its prompt: it is shown where
+    // it is, and the world does not take its turn again.
+    const bool repuesto = juego_recien_repuesto();
     if (localidad_anterior() != localidad()) describir_llegada();
-    // What the hero has before his eyes, for the hints.
-    pistas::anotar_lo_visto();
-    reacciona_objetos_suelo();
-    conversacion(localidad(), localidad_anterior());
-    eventos();
-    aviso_de_puntos();
-    comprobar_exceso_de_peso();
+    if (!repuesto) {
+        // What the hero has before his eyes, for the hints.
+        pistas::anotar_lo_visto();
+        reacciona_objetos_suelo();
+        conversacion(localidad(), localidad_anterior());
+        eventos();
+        aviso_de_puntos();
+        comprobar_exceso_de_peso();
+    }
     if (!interruptores.no_status_line) dibujar_barra_de_estado();
     // Beside the game in a browser, the map of where the hero has been.
     if (plat::frontend().muestra_paneles()) {
@@ -90,10 +100,22 @@ void turno() {
     // keeps it as it stands.
     marcar_punto_de_rescate();
     std::string texto;
-    int accion = parser(texto, latido_del_mundo(), vista_del_mapa(), completador_de_palabras());
+    int accion = parser(texto, latido_del_mundo(), vista_del_mapa(), completador_de_palabras(), tecla_de_deshacer());
     orden_recibida();
     localidad_anterior() = localidad();
+    if (accion == ac::DESHACER) {
+        orden_deshacer();
+        return;
+    }
+    // The game before the command, for DESHACER.
+    antes_de_la_orden(ultima_orden());
+    obedecer(accion, texto);
+    despues_de_la_orden();
+}
 
+namespace {
+
+void obedecer(int accion, std::string& texto) {
     if ((accion == ac::COGE || accion == ac::DEJA) && texto == "todo") {
         despachar_a_todo(accion);
         return;
@@ -126,8 +148,12 @@ void turno() {
         recorrido().andar(desde, accion, localidad());
 }
 
+}  // namespace
+
 void jugar(const Opciones& o) {
     olvidar_punto_de_rescate();
+    permitir_deshacer(o.deshacer);
+    olvidar_niveles_de_deshacer();
     // What a save cut off by a kill left half written.
     borrar_temporales_abandonados();
     olvidar_ordenes_pendientes();
@@ -165,7 +191,15 @@ void jugar(const Opciones& o) {
     // A rescue just loaded is not announced (nor the others beside it).
     if (o.partida.empty() || !fichero_de_rescate(texto_de_orden(o.partida)))
         if (const std::string aviso = aviso_de_rescate(); !aviso.empty()) mensaje_sistema(aviso);
-    for (;;) turno();
+    for (;;) {
+        try {
+            turno();
+        } catch (const OrdenDeshecha&) {
+            // The end menu has put back the game before the last command:
+            // what was left of the line typed then is not played.
+            olvidar_ordenes_pendientes();
+        }
+    }
 }
 
 Opciones preparar_nueva_partida(const plat::NuevaPartida& n) {

@@ -16,6 +16,7 @@
 #include "words/words.hpp"
 #include "world/random.hpp"
 #include "world/rescue.hpp"
+#include "world/saved_games.hpp"
 #include "world/saves.hpp"
 #include "world/scoring.hpp"
 #include "world/state.hpp"
@@ -143,13 +144,15 @@ bool orden_meta(int accion, std::string& texto) {
             else if (texto.empty())
                 escribir_texto("Sintaxis: SALVAR + nombre_fichero.");
             else
-                salva(texto);
+                salva_preguntando(texto);
             return true;
         case ac::CARGA:
-            if (texto.empty())
+            if (texto.empty()) {
                 escribir_texto("Sintaxis: CARGAR + nombre_fichero.");
-            else
+                mostrar_situaciones_guardadas();
+            } else {
                 carga(texto);
+            }
             return true;
         case ac::HISTORIA: mostrar_historia(); return true;
         case ac::CREDITOS: mostrar_creditos(); return true;

@@ -34,6 +34,7 @@ Opciones leer_opciones(const std::vector<std::string>& args) {
             case 'm': case 'M': o.monocromo = true; break;
             case 'p': case 'P': o.filigranas = false; break;
             case 's': case 'S': o.barra = false; break;
+            case 'u': case 'U': o.deshacer = false; break;
             default: break;  // other switches are ignored
             }
             o.interruptores.push_back(a);
@@ -65,9 +66,13 @@ Opciones leer_opciones(const std::vector<std::string>& args) {
             fichero = valor.value_or("");
             if (fichero.empty()) o.error = "falta el nombre del fichero de " + nombre;
         } else if (nombre == "--plain" || nombre == "--virtual-clock" || nombre == "--map" ||
-                   nombre == "--help" || nombre == "--version") {
+                   nombre == "--sin-deshacer" || nombre == "--help" || nombre == "--version") {
             if (valor) {
                 o.error = "la opción " + nombre + " no lleva valor: " + a;
+            } else if (nombre == "--sin-deshacer") {
+                // The same as /U, and so kept as /U in a recording.
+                o.deshacer = false;
+                o.interruptores.push_back("/U");
             } else if (nombre == "--plain") {
                 o.plano = true;
             } else if (nombre == "--virtual-clock") {
@@ -91,7 +96,7 @@ Opciones leer_opciones(const std::vector<std::string>& args) {
         if (!o.grabar.empty())
             o.error = "--replay y --record no van juntas";
         else if (o.semilla || !o.partida.empty() || !o.interruptores.empty())
-            o.error = "con --replay, la semilla, las opciones /F /M /P /S y la partida son las de la grabación";
+            o.error = "con --replay, la semilla, las opciones /F /M /P /S /U y la partida son las de la grabación";
     }
     return o;
 }
@@ -102,6 +107,7 @@ std::vector<std::string> opciones_para_otra_partida(const Opciones& o) {
     if (o.semilla) a.push_back("--seed=" + std::to_string(*o.semilla));
     if (o.reloj_virtual) a.push_back("--virtual-clock");
     if (o.mapa) a.push_back("--map");
+    if (!o.deshacer) a.push_back("--sin-deshacer");
     return a;
 }
 
@@ -115,7 +121,7 @@ Opciones opciones_de_la_grabacion(const std::vector<std::string>& interruptores,
 }
 
 std::string texto_de_uso() {
-    return "Uso: talvino [/F] [/M] [/P] [/S] [opciones] [partida]\n"
+    return "Uso: talvino [/F] [/M] [/P] [/S] [/U] [opciones] [partida]\n"
            "\n"
            "Aventura conversacional con combates en tiempo real.\n"
            "\n"
@@ -123,6 +129,7 @@ std::string texto_de_uso() {
            "  /M                pantalla monocroma (sin colores)\n"
            "  /P                sin efectos decorativos (sin presentación)\n"
            "  /S                sin barra de estado\n"
+           "  /U                sin DESHACER (también --sin-deshacer)\n"
            "  partida           carga la situación partida.SAV al empezar\n"
            "\n"
            "  --plain           entrada y salida estándar, por líneas y sin colores\n"
@@ -150,6 +157,9 @@ std::string texto_de_uso() {
            "Srinik acerca de la espada'; 'qué llevo', 'qué salidas hay', 'guarda la\n"
            "partida nombre'; 'coge todo', 'deja todo'; y varias en una línea, cada una\n"
            "un turno: 'coge la llave y abre la puerta', 'norte, norte, este'.\n"
+           "DESHACER (o UNDO, o Alt-U) vuelve a antes de la última orden, hasta cincuenta\n"
+           "veces; tras una muerte, también desde el menú del final.  CARGAR a secas\n"
+           "muestra las situaciones guardadas; SALVAR pregunta antes de sustituir una.\n"
            "\n"
            "Estado de salida:\n"
            "  0                 tras FIN, o al acabarse la entrada\n"

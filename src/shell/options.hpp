@@ -14,6 +14,7 @@ struct Opciones {
     bool monocromo = false;    // /M
     bool filigranas = true;    // /P turns it off
     bool barra = true;         // /S turns it off
+    bool deshacer = true;      // /U (or --sin-deshacer) turns DESHACER off
     std::string partida;       // the last argument that is not a switch
     std::vector<std::string> interruptores;  // as typed, for a restart
     bool plano = false;
@@ -29,8 +30,9 @@ struct Opciones {
 
 Opciones leer_opciones(const std::vector<std::string>& args);
 // The options of this port a new game from the end menu repeats, however
-// they were typed: --plain, --seed=N, --virtual-clock and --map.  (The
-// switches go from the game's own state, a recording is not repeated.)
+// they were typed: --plain, --seed=N, --virtual-clock, --map and, for /U,
+// --sin-deshacer.  (The display switches go from the game's own state, a
+// recording is not repeated.)
 std::vector<std::string> opciones_para_otra_partida(const Opciones& o);
 // The options of a replay: the recording's own switches, and its saved
 // game as a name only (whatever it looks like), in plain mode.

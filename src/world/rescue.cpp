@@ -149,8 +149,11 @@ void marcar_punto_de_rescate() {
     // A fight keeps the game from before it: loaded in the middle of it,
     // the arrival that started it would start it again.
     if (g.combate != 0 || !g_jugada) return;
-    g_punto = Punto{situacion::desde_estado(g), g.modo_diligente, g.modo_notificativo, g.modo_tranquilo,
-                    recorrido()};
+    marcar_punto_de_rescate(g, recorrido());
+}
+
+void marcar_punto_de_rescate(const Estado& e, const Recorrido& mapa) {
+    g_punto = Punto{situacion::desde_estado(e), e.modo_diligente, e.modo_notificativo, e.modo_tranquilo, mapa};
 }
 
 void orden_recibida() { g_jugada = true; }

@@ -28,6 +28,9 @@
 #include <string>
 #include <vector>
 
+#include "world/map_memory.hpp"
+#include "world/state.hpp"
+
 namespace tlv {
 
 // The name CARGAR takes for the newest rescue.
@@ -40,6 +43,9 @@ inline constexpr int RESCATES_GUARDADOS = 5;
 // player's first command: a game nobody has played yet (or one just
 // loaded, whose file is there) is not worth a rescue.
 void marcar_punto_de_rescate();
+// The game to keep is this one, not the one in play: at the end menu after
+// a death, the game its DESHACER would give back.
+void marcar_punto_de_rescate(const Estado& e, const Recorrido& mapa);
 // The player has typed a command: the game is his from now on.
 void orden_recibida();
 // The game is over (the end of the game) or not yet begun: nothing to keep.

@@ -18,8 +18,10 @@
 #include "world/rescue.hpp"
 #include "world/restart_args.hpp"
 #include "world/save_format.hpp"
+#include "world/saved_games.hpp"
 #include "world/schedule.hpp"
 #include "world/scoring.hpp"
+#include "world/undo.hpp"
 
 namespace tlv {
 
@@ -34,21 +36,6 @@ std::string nombre_limpio(std::string texto) {
     if (eliminar_caracteres_raros(texto) == 0)
         mensaje_sistema("El nombre de fichero contiene caracteres incorrectos.");
     return texto;
-}
-
-// The file a saved game of this name lives in, if there is one.  Saving and
-// loading must agree on it: with both partida.SAV and partida.sav present,
-// a load must find the file the last save wrote, and a save writes the
-// upper-case one first.
-std::optional<std::string> fichero_existente(const std::string& nombre) {
-    if (auto f = plat::buscar_con_extension(nombre, ".SAV")) return f;
-    // Every name the player types reaches us in lower case, but the ending
-    // writes FINALTLV.SAV in capitals, as DOS wrote every name: the same
-    // name in capitals is the same saved game.
-    std::string dos = nombre;
-    for (char& c : dos) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (dos == nombre) return std::nullopt;
-    return plat::buscar_con_extension(dos, ".SAV");
 }
 
 // Starts a new run of the program, loading `partida` if it is not empty:
@@ -105,7 +92,9 @@ bool termina_en_sav(const std::string& s) {
     return ext == ".SAV";
 }
 
-void mostrar_menu() {
+// The menu's three choices and, where a death can be undone, a fourth
+// below them.
+void mostrar_menu(bool con_deshacer) {
     auto& con = plat::pantalla();
     const auto inicial = [&](char32_t letra, std::string_view resto) {
         con.textcolor(color::CIAN_CLARO);
@@ -117,7 +106,19 @@ void mostrar_menu() {
     inicial(U'N', "ueva partida - ");
     inicial(U'C', "argar situación - ");
     inicial(U'V', "olver al DOS\n");
+    if (con_deshacer) inicial(U'D', " - Deshacer la última orden\n");
     con.set_cursor(plat::Cursor::oculto);
+}
+
+// The menu's fourth choice: the game as it was before the last command,
+// taken up by the turn loop at its prompt.
+[[noreturn]] void volver_atras() {
+    auto& con = plat::pantalla();
+    con.set_cursor(plat::Cursor::normal);
+    con.normvideo();
+    con.putch(U'\n');
+    if (const auto orden = deshacer()) decir_orden_deshecha(*orden);
+    throw OrdenDeshecha{};
 }
 
 }  // namespace
@@ -155,7 +156,7 @@ void salva(std::string texto) {
     if (nombre.empty()) return;
     // A file of this name with the extension in another case is the same
     // saved game: write over it, or loading would find the older one.
-    const std::string fichero = fichero_existente(nombre).value_or(nombre + ".SAV");
+    const std::string fichero = fichero_de_situacion(nombre).value_or(nombre + ".SAV");
 
     g.ctrl2[C2_DILIGENTE] = static_cast<u8>(g.modo_diligente + 1);
     g.ctrl2[C2_NOTIFICATIVO] = static_cast<u8>(g.modo_notificativo + 1);
@@ -177,15 +178,38 @@ void salva(std::string texto) {
                                 fichero_del_mapa(fichero).c_str()));
 }
 
+void salva_preguntando(std::string texto) {
+    const std::string nombre = nombre_limpio(std::move(texto));
+    if (nombre.empty()) return;
+    if (const auto fichero = fichero_de_situacion(nombre); fichero && plat::existe_fichero(*fichero)) {
+        const Contenido c = contenido_de_situacion(*fichero);
+        const auto momento = plat::momento_de_escritura(*fichero);
+        const std::string de_cuando = momento ? ", " + fecha_de_situacion(*momento) : "";
+        escribir_texto(formato("Ya existe %s (%s%s). ¿Quieres sustituirla (S/N)?", fichero->c_str(), c.lugar.c_str(),
+                               de_cuando.c_str()));
+        if (!si_no()) {
+            escribir_texto(formato("De acuerdo: %s queda como estaba.", fichero->c_str()));
+            return;
+        }
+    }
+    salva(nombre);
+}
+
 void carga(std::string texto) {
     // A rescue's name is none that the cleaning leaves.
     auto fichero = fichero_de_rescate(texto);
     if (!fichero) {
         const std::string nombre = nombre_limpio(std::move(texto));
         if (nombre.empty()) return;
-        fichero = fichero_existente(nombre);
+        fichero = fichero_de_situacion(nombre);
+        if (!fichero) {
+            // The saved games there are, to choose from.
+            mensaje_sistema(formato("No existe la situación %s.SAV.", nombre.c_str()));
+            mostrar_situaciones_guardadas();
+            return;
+        }
     }
-    const auto datos = fichero ? plat::leer_fichero(*fichero) : std::nullopt;
+    const auto datos = plat::leer_fichero(*fichero);
     if (!datos) {
         en_consola("Ocurrió algún error durante la carga del archivo.\n");
         return;
@@ -211,6 +235,8 @@ void carga(std::string texto) {
         break;
     }
     situacion::aplicar(s, g);
+    // Another game: what was played before it cannot be undone into it.
+    olvidar_niveles_de_deshacer();
     situacion_cargada(*fichero, *datos);
     cargar_mapa(*fichero, *datos);
     mensaje_sistema("Ok.\n");
@@ -227,6 +253,7 @@ void reiniciar() {
 void cargar_partida() {
     auto& con = plat::pantalla();
     con.set_cursor(plat::Cursor::normal);
+    mostrar_situaciones_guardadas();
     con.textcolor(color::MAGENTA_CLARO);
     con.cputs("Nombre del fichero [.SAV]: ");
     con.textcolor(color::ROJO_CLARO);
@@ -240,7 +267,7 @@ void cargar_partida() {
     std::string limpio = texto_de_orden(t);
     // A rescue goes by its own name, which the cleaning would change.
     if (!fichero_de_rescate(limpio)) eliminar_caracteres_raros(limpio);
-    if (limpio.empty() || !(fichero_de_rescate(limpio) || fichero_existente(limpio))) {
+    if (limpio.empty() || !(fichero_de_rescate(limpio) || fichero_de_situacion(limpio))) {
         if (plat::existe_fichero(t) && !termina_en_sav(t))
             en_consola("ERROR: Ese fichero no es una situación.\n");
         else
@@ -254,8 +281,14 @@ void cargar_partida() {
 
 void final_juego(bool muerto) {
     auto& con = plat::pantalla();
-    // The game is over: a hang-up from here on has nothing to keep.
-    olvidar_punto_de_rescate();
+    // A death can be undone from the menu: a hang-up from here on keeps the
+    // game that would give back.  Otherwise the game is over, and there is
+    // nothing to keep.
+    const Instantanea* atras = muerto ? ultimo_nivel() : nullptr;
+    if (atras)
+        marcar_punto_de_rescate(atras->estado, atras->mapa);
+    else
+        olvidar_punto_de_rescate();
     if (muerto) {
         escribir_texto("\nY aquí finaliza la vida de Talvino...");
         mostrar_puntos_aventura();
@@ -276,19 +309,23 @@ void final_juego(bool muerto) {
         con.cputs("Nos volveremos a ver en...\n");
         escribir(con.wherey(), color::ROJO_CLARO, "Talvino Parte II: La Sombra de Sator");
     }
-    mostrar_menu();
+    mostrar_menu(atras != nullptr);
     for (;;) {
         plat::frontend().presentar();
         int k = plat::teclado().getch();
         plat::anotar_tecla(k);
         if (k == 0) {
-            plat::anotar_tecla(plat::teclado().getch());
+            const int scan = plat::teclado().getch();
+            plat::anotar_tecla(scan);
+            if (scan == plat::tecla::ALT_U && atras) volver_atras();
             continue;
         }
         if (k >= 'a' && k <= 'z') k -= 'a' - 'A';
-        if (k == 'C') {
+        if (k == 'D' && atras) {
+            volver_atras();
+        } else if (k == 'C') {
             cargar_partida();
-            mostrar_menu();
+            mostrar_menu(atras != nullptr);
         } else if (k == 'N') {
             reiniciar();
         } else if (k == 'V') {

@@ -15,18 +15,27 @@ namespace tlv {
 // SALVAR: writes the game to <name>.SAV.  An earlier file of that name
 // survives any failure.
 void salva(std::string texto);
+// SALVAR as the player gives it: a saved game of that name already there
+// is named, with its place and date, and replaced only when the player
+// says so.
+void salva_preguntando(std::string texto);
 // CARGAR, and the name given on the command line: replaces the game by the
-// file's, or says why not and plays on unchanged.  A file whose check
-// record does not match ends the program.
+// file's, or says why not and plays on unchanged (a name with no saved
+// game lists those there are).  A file whose check record does not match
+// ends the program.
 void carga(std::string texto);
-// The end of the game: death (muerto) or the successful ending.
+// The end of the game: death (muerto) or the successful ending.  After a
+// death its menu can also undo the last command, when there is one to
+// undo: the game is put back and OrdenDeshecha (world/undo.hpp) thrown up
+// to the turn loop.
 [[noreturn]] void final_juego(bool muerto);
 
 // A new game: a new run of the program with the display switches, or,
 // where the program cannot be started again, plat::NuevaPartida thrown up
 // to main.
 [[noreturn]] void reiniciar();
-// The end menu's "Cargar situación": asks for a name and starts a new run
+// The end menu's "Cargar situación": lists the saved games, asks for a
+// name and starts a new run
 // (or game, as above) that loads it; returns when the name is no use or
 // nothing could start.
 void cargar_partida();

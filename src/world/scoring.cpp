@@ -46,11 +46,13 @@ void puntuar(int evento) {
     e = static_cast<u8>(e + CONSEGUIDO);
 }
 
-void puntos_aventura(std::uint16_t& total, std::uint16_t& conseguidos) {
+void puntos_aventura(std::uint16_t& total, std::uint16_t& conseguidos) { puntos_aventura(g.puntos, total, conseguidos); }
+
+void puntos_aventura(const std::array<u8, NUM_PUNTOS>& puntos, std::uint16_t& total, std::uint16_t& conseguidos) {
     total = 0;
     conseguidos = 0;
     for (int i = PRIMER_EVENTO; i <= ULTIMO_EVENTO; ++i) {
-        int e = g.puntos[static_cast<std::size_t>(i)];
+        int e = puntos[static_cast<std::size_t>(i)];
         if (e <= CONSEGUIDO) {
             total = static_cast<std::uint16_t>(total + e);
         } else {

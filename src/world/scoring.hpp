@@ -1,16 +1,21 @@
 #pragma once
 // Points of adventure: awarding events once, the rank and announcements.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "world/state.hpp"
 
 namespace tlv {
 
 // Awards a scoring event (1..72) the first time; later calls add nothing.
 void puntuar(int evento);
-// The most points that can be had and the points obtained so far.
+// The most points that can be had and the points obtained so far; of the
+// game in play, or of a score table (a saved game's).
 void puntos_aventura(std::uint16_t& total, std::uint16_t& conseguidos);
+void puntos_aventura(const std::array<u8, NUM_PUNTOS>& puntos, std::uint16_t& total, std::uint16_t& conseguidos);
 // Just the points obtained so far.
 int puntos_aventura();
 // The rank title for the points obtained out of the total.

@@ -6,6 +6,7 @@
 #include "world/moviles_table.hpp"
 #include "world/moviles_texts.hpp"
 #include "world/scoring_table.hpp"
+#include "world/undo.hpp"
 
 namespace tlv {
 
@@ -36,6 +37,7 @@ void reiniciar_estado() {
     g.salidas = salidas_iniciales;
     g.puntos = puntos_iniciales;
     recorrido().olvidar();
+    olvidar_niveles_de_deshacer();
 }
 
 namespace {

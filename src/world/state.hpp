@@ -78,6 +78,8 @@ struct Movil {
     float mult_golpe;
     float tactica;
     std::int32_t pmov;
+
+    bool operator==(const Movil&) const = default;
 };
 
 struct Estado {
@@ -101,6 +103,8 @@ struct Estado {
     u8 preparadoSiguienteAsalto = 0;
     std::int32_t puntos_conseguidos = 0;
     std::int32_t pasalto = 0;
+
+    bool operator==(const Estado&) const = default;
 };
 
 // The one game.  Everything reads and writes it directly.

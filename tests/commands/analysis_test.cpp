@@ -20,8 +20,9 @@ TEST_F(Analysis, VerbTableHasEveryWordOnceAndEveryActionCode) {
         EXPECT_TRUE(palabras.insert(v.palabra).second) << v.palabra;
         codigos.insert(v.accion);
     }
-    EXPECT_EQ(codigos.size(), 70u);
-    EXPECT_EQ(*codigos.rbegin(), ac::PISTA);
+    // The game's own 69, PISTA and DESHACER.
+    EXPECT_EQ(codigos.size(), 71u);
+    EXPECT_EQ(*codigos.rbegin(), ac::DESHACER);
 }
 
 TEST_F(Analysis, LinesGiveActionAndText) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -253,7 +254,8 @@ TEST_F(Dichos, Talking) {
 
 TEST_F(Dichos, SavingAndLoading) {
     prueba::CarpetaTemporal carpeta;
-    iguales([] {},
+    // Each save a new one: SALVAR over a saved game asks first.
+    iguales([] { std::remove("prueba.SAV"); },
             {
                 {"guarda la partida prueba", {"salvar prueba"}},
                 {"graba la partida prueba", {"salvar prueba"}},

@@ -23,6 +23,7 @@
 #include "world/restart_args.hpp"
 #include "world/save_format.hpp"
 #include "world/state.hpp"
+#include "world/undo.hpp"
 
 namespace {
 
@@ -84,7 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         for (;;) {
-            tlv::turno();
+            // The end menu's DESHACER takes the game back to the turn loop,
+            // as the game's own loop takes it up.
+            try {
+                tlv::turno();
+            } catch (const tlv::OrdenDeshecha&) {
+            }
             se_podria_cargar();
         }
     } catch (const plat::FinDeEntrada&) {

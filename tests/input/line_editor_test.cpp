@@ -559,5 +559,26 @@ TEST_F(Editor, TabCompletesTheWordAndASecondTabShowsTheChoices) {
     EXPECT_EQ(editar_linea(), "a b");
 }
 
+// A key handed to the editor as standing for a command runs it as F5 runs
+// Info, whatever was on the line; other keys go on as ever, and without
+// the hand-off the key does nothing.
+TEST_F(Editor, AKeyThatStandsForACommandRunsIt) {
+    const OrdenDeTecla deshacer = [](int scan) { return scan == tk::ALT_U ? std::string("deshacer") : std::string(); };
+    kb().teclas("coge");
+    kb().extendida(tk::ALT_U);
+    EXPECT_EQ(editar_linea({}, {}, {}, deshacer), "deshacer");
+    EXPECT_EQ(fila_del_prompt(), "TLV:>deshacer");
+    EXPECT_EQ(historia()[0], "deshacer");
+    kb().teclas("ira");
+    kb().extendida(tk::INICIO);
+    kb().extendida(tk::INSERTAR);
+    kb().teclas("m\n");
+    EXPECT_EQ(editar_linea({}, {}, {}, deshacer), "mira");
+    kb().teclas("x");
+    kb().extendida(tk::ALT_U);
+    kb().teclas("\n");
+    EXPECT_EQ(editar_linea(), "x");
+}
+
 }  // namespace
 }  // namespace tlv

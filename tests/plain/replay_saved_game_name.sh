@@ -7,5 +7,5 @@ printf 'talvino-grabacion 1\nsemilla 1\ninicio 946728000000 0\npartida --map\n' 
 estado=$?
 [ "$estado" = 0 ] || fallo "exit status $estado replaying"
 grep -q "Mapa de los lugares visitados" out && fallo "the saved game's name was read as --map"
-grep -qxF "Ocurrió algún error durante la carga del archivo." out || fallo "the game named --map was not looked for"
+grep -qxF "No existe la situación map.SAV." out || fallo "the game named --map was not looked for"
 echo "ok"

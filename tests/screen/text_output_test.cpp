@@ -223,6 +223,28 @@ TEST_F(Writer, YesNoAndDigitsIgnoreOtherKeys) {
     EXPECT_EQ(num(3), 3);
 }
 
+// An extended key is one key: its scan code is not a letter or a digit of
+// the answer (Delete's is an "S", Alt-M's a "2").  The key of DESHACER is
+// answered that it must wait for the answer.
+TEST_F(Writer, AnExtendedKeyIsNoAnswerAndDeshacerWaitsForOne) {
+    fe.teclas().extendida(plat::tecla::SUPRIMIR);
+    fe.teclas().teclas("n");
+    EXPECT_EQ(si_no(), 0);
+    fe.teclas().extendida(plat::tecla::ALT_M);
+    fe.teclas().teclas("3");
+    EXPECT_EQ(num(3), 3);
+    fe.limpiar_salida();
+    fe.teclas().extendida(plat::tecla::ALT_U);
+    fe.teclas().teclas("s");
+    EXPECT_EQ(si_no(), 1);
+    EXPECT_EQ(fe.salida(), "No puedes deshacer antes de responder.\n");
+    fe.limpiar_salida();
+    fe.teclas().extendida(plat::tecla::ALT_U);
+    fe.teclas().teclas("1");
+    EXPECT_EQ(num(2), 1);
+    EXPECT_EQ(fe.salida(), "No puedes deshacer antes de responder.\n");
+}
+
 TEST_F(Writer, CentredWriters) {
     escribir(3, color::AMARILLO, "TALVINO");
     EXPECT_EQ(fe.console().fila(3), std::string(35, ' ') + "TALVINO");

@@ -18,6 +18,20 @@ TEST(CommandLine, SwitchesInEitherCaseAndTheLastName) {
     EXPECT_TRUE(o.error.empty());
 }
 
+// /U and --sin-deshacer play without DESHACER: the same switch, which a
+// recording keeps as /U and a new game from the end menu repeats.
+TEST(CommandLine, WithoutDeshacer) {
+    EXPECT_TRUE(leer_opciones({}).deshacer);
+    for (const char* a : {"/U", "/u", "--sin-deshacer"}) {
+        const Opciones o = leer_opciones({a});
+        EXPECT_FALSE(o.deshacer) << a;
+        EXPECT_EQ(o.interruptores, std::vector<std::string>{std::string(a) == "/u" ? "/u" : "/U"}) << a;
+        EXPECT_EQ(opciones_para_otra_partida(o), std::vector<std::string>{"--sin-deshacer"}) << a;
+        EXPECT_FALSE(opciones_de_la_grabacion(o.interruptores, "").deshacer) << a;
+    }
+    EXPECT_EQ(leer_opciones({"--sin-deshacer=no"}).error, "la opción --sin-deshacer no lleva valor: --sin-deshacer=no");
+}
+
 TEST(CommandLine, PortOptions) {
     Opciones o = leer_opciones({"--plain", "--seed=42", "--virtual-clock"});
     EXPECT_TRUE(o.plano);

@@ -1,7 +1,8 @@
 # The end menu after a death in a fight's round, which comes while the
 # prompt waits: Ctrl-C and an outside SIGINT leave there with status 130,
 # as at every wait but the prompt, and a key typed after Ctrl-C reaches no
-# question of the menu.
+# question of the menu; a hang-up there keeps the game its DESHACER gives
+# back, and D gives it back.
 source "$(dirname "$0")/common.bash"
 
 HERRAMIENTA="$(dirname "$BIN")/talvino_situacion"
@@ -38,4 +39,30 @@ kill -INT "$(pid_del_juego)"
 esperar_fin
 [ "$(cat "$DIR/estado")" = 130 ] || fallo "exit status $(cat "$DIR/estado") after SIGINT at the end menu"
 terminal_restaurado
+
+# A hang-up at the menu keeps, as the rescue, the game its DESHACER gives
+# back: in the forest before the step east, with the one life point.
+rm -f "$DIR"/rescate*
+hasta_el_menu
+pantalla | grep -qF "D - Deshacer la última orden" || fallo "the end menu does not offer DESHACER"
+kill -HUP "$(pid_del_juego)"
+esperar_fin
+[ "$(cat "$DIR/estado")" = 129 ] || fallo "exit status $(cat "$DIR/estado") after SIGHUP at the end menu"
+[ "$(stat -c %s "$DIR/rescate-1.SAV" 2>/dev/null)" = 596 ] || fallo "no rescue after SIGHUP at the end menu"
+lugar=$(od -An -tu1 -j363 -N1 "$DIR/rescate-1.SAV" | tr -d ' ')
+vida=$(od -An -tu1 -j358 -N1 "$DIR/rescate-1.SAV" | tr -d ' ')
+[ "$lugar" = 9 ] && [ "$vida" = 1 ] || fallo "the rescue is in place $lugar with $vida life points, not before the fight"
+
+# D takes the game back there, to the prompt.
+rm -f "$DIR"/rescate*
+hasta_el_menu
+teclas d
+esperar_texto 'Deshecha la orden "e".' || fallo "D did not undo the step into the fight"
+esperar_fila 25 "TLV:>"
+fila 1 | grep -q '^ En el bosque' || fallo "not back in the forest"
+# No fight: the hero may walk away west.
+teclas o Enter
+esperar_fila 25 "TLV:>"
+sleep 0.2
+fila 1 | grep -q '^ Claro del bosque' || fallo "the fight came back with the game"
 echo "ok"

@@ -1,7 +1,7 @@
 # The real binary in a terminal: the status bar on the top row, the prompt
 # on the bottom row, editing keys, bad bytes among the keys, a function
-# key, the history, Ctrl-C asking the FIN question, and the terminal given
-# back after FIN.
+# key, the history, Alt-U for DESHACER, Ctrl-C asking the FIN question, and
+# the terminal given back after FIN.
 source "$(dirname "$0")/common.bash"
 
 arrancar --seed=1
@@ -52,6 +52,21 @@ teclas Escape F5
 esperar_texto "Eres Talvino de nivel 1" || fallo "F5 did not run INFO"
 esperar_fila 25 "TLV:>"
 fila 1 | grep -q '^ Salida norte de Wina' || fallo "no status bar after a command"
+
+# Alt-U is DESHACER, shown on the line and run at once; at a question it
+# waits for the answer.
+teclas 'norte' Enter
+esperar_texto "Te encuentras en una bifurcación" || fallo "no walk north"
+teclas 'coge' M-u
+esperar_texto 'Deshecha la orden "norte".' || fallo "Alt-U did not run DESHACER"
+esperar_fila 25 "TLV:>"
+fila 1 | grep -q '^ Salida norte de Wina' || fallo "DESHACER did not give back the gate"
+teclas 'fin' Enter
+esperar_texto "¿Estás seguro (S/N)?" || fallo "no FIN question"
+teclas M-u
+esperar_texto "No puedes deshacer antes de responder." || fallo "Alt-U at a question did not wait for the answer"
+teclas n
+esperar_fila 25 "TLV:>"
 
 # Ctrl-C asks instead of killing the game.
 teclas 'coge' C-c

@@ -331,6 +331,11 @@ TEST_F(Saves, AMissingFileLeavesTheGameAsItWas) {
     partida_jugada();
     const Situacion antes = situacion::desde_estado(g);
     std::string s = salida_de([] { carga("nohay"); });
+    EXPECT_TRUE(contiene(s, "No existe la situación nohay.SAV.\nNo hay ninguna situación guardada.\n")) << s;
+    EXPECT_TRUE(situacion::desde_estado(g) == antes);
+    // A file of that name that cannot be read is another matter.
+    escribir_bytes("enorme.SAV", std::vector<std::uint8_t>(2u << 20, 1));
+    s = salida_de([] { carga("enorme"); });
     EXPECT_TRUE(contiene(s, "Ocurrió algún error durante la carga del archivo.")) << s;
     EXPECT_TRUE(situacion::desde_estado(g) == antes);
 }

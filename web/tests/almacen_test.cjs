@@ -35,6 +35,15 @@ const { Pagina, correr, linea, contiene, pausa } = require('./pagina_test.cjs');
 
 const ERROR_AL_SALVAR = 'Ocurrió algún error durante la creación del archivo.';
 const ERROR_AL_CARGAR = 'Ocurrió algún error durante la carga del archivo.';
+// CARGAR of a name with no saved game says so, and lists those there are.
+const NO_EXISTE = (nombre) => [`No existe la situación ${nombre}.SAV.`, 'No hay ninguna situación guardada.'];
+async function noExiste(p, nombre) {
+  const r = await p.orden('cargar ' + nombre);
+  assert.strictEqual(r[0], `No existe la situación ${nombre}.SAV.`, r.join('\n'));
+  assert.ok(['Situaciones guardadas, la más reciente primero:', 'No hay ninguna situación guardada.'].includes(r[1]),
+    r.join('\n'));
+  assert.ok(!r.includes('Ok.'), r.join('\n'));
+}
 
 // A page of the game in a browser or one of its contexts; `preparar` runs
 // before the page's own scripts.
@@ -54,12 +63,11 @@ async function abrir(donde, base, opciones, preparar) {
 
 const nombresEnLista = (p) => p.eval(() => Array.from(document.querySelectorAll('#ficheros .nombre'), (n) => n.textContent));
 const ficheros = async (p) => (await p.eval(() => talvino.ficheros())).map((f) => f.nombre);
-// A tab left behind another is hidden, and keeps its game as the rescue
-// until it is shown again: the files but that one.
-// The rescues the page keeps when a tab is closed or hidden: rescate-N.SAV
-// and its map.
-const esRescate = (n) => /^rescate-[1-5]\.(SAV|MAP)$/.test(n);
+// A tab left behind another is hidden, and keeps its game as a rescue
+// until it is shown again: the files but the rescues.
+const esRescate = (n) => /^rescate-\d+\.(SAV|MAP)$/.test(n);
 const sinRescate = (v) => v.filter((n) => !esRescate(n));
+const rescates = async (p) => (await ficheros(p)).filter((n) => esRescate(n) && n.endsWith('.SAV'));
 const aviso = (p) => p.eval(() => document.getElementById('aviso-ficheros').textContent);
 const lugar = async (p) => (await p.barra()).split(' · ')[0];
 
@@ -89,6 +97,18 @@ function dialogo(p, aceptar) {
     if (aceptar) await d.accept(); else await d.dismiss();
     ok(visto);
   }));
+}
+
+// SALVAR over a saved game of that name asks first: answered yes, the
+// lines the log gained.
+async function salvarEncima(p, nombre) {
+  const antes = (await p.registro()).length;
+  await p.page.keyboard.type('salvar ' + nombre);
+  await p.page.keyboard.press('Enter');
+  await p.esperarTexto('(S/N)?');
+  await p.page.keyboard.press('s');
+  await p.esperarPrompt();
+  return (await p.registro()).slice(antes).filter((l) => l !== '');
 }
 
 async function leerDelAlmacen(p, nombre) {
@@ -131,7 +151,7 @@ casos.pestanas = async ({ browser, base }) => {
   await a.orden('e');
   const alli = await lugar(a);
   assert.notStrictEqual(alli, 'Bifurcación');
-  linea(await a.orden('salvar desdea'), 'De acuerdo. Situación desdea.SAV salvada.');
+  linea(await salvarEncima(a, 'desdea'), 'De acuerdo. Situación desdea.SAV salvada.');
   linea(await b.orden('cargar desdea'), 'Ok.');
   assert.strictEqual(await lugar(b), alli);
   // And A, B's.
@@ -202,7 +222,7 @@ casos.fallos = async ({ browser, base }) => {
   await p.orden('n');
   assert.deepStrictEqual(await p.orden('salvar otra'), [ERROR_AL_SALVAR], 'a save with the storage full');
   assert.match(await aviso(p), /no tiene sitio para guardar más/);
-  assert.deepStrictEqual(await p.orden('cargar otra'), [ERROR_AL_CARGAR]);
+  await noExiste(p, 'otra');
   // Room again.
   await cdp.send('Storage.overrideQuotaForOrigin', { origin: origen });
   await page.reload();
@@ -221,7 +241,9 @@ casos.fallos = async ({ browser, base }) => {
       return pet;
     };
   });
-  assert.deepStrictEqual(await p.orden('salvar antes'), [ERROR_AL_SALVAR], 'a save the browser dropped');
+  const encima = await salvarEncima(p, 'antes');
+  linea(encima, ERROR_AL_SALVAR, 'a save the browser dropped');
+  assert.ok(!encima.some((l) => l.includes('salvada')), encima.join('\n'));
   assert.match(await aviso(p), /El almacenamiento del navegador ha fallado/);
   assert.ok((await leerDelAlmacen(p, 'antes.SAV')).equals(antes), 'the earlier save changed');
   assert.deepStrictEqual(sinRescate(await ficheros(p)), ['antes.MAP', 'antes.SAV']);
@@ -252,7 +274,7 @@ casos['sin-idb'] = async ({ browser, base }) => {
   await p.listo();
   await p.esperarPrompt();
   assert.deepStrictEqual(await ficheros(p), []);
-  assert.deepStrictEqual(await p.orden('cargar visita'), [ERROR_AL_CARGAR]);
+  assert.deepStrictEqual(await p.orden('cargar visita'), NO_EXISTE('visita'));
   await ctx.close();
 };
 
@@ -275,7 +297,7 @@ casos.rescate = async ({ browser, base }) => {
   const n = (await p.registro()).length;
   await p.page.waitForFunction((n) => talvino.registro().slice(n).some((l) => l.endsWith('(...)')),
     { timeout: 12000, polling: 100 }, n);
-  assert.ok(!(await ficheros(p)).some(esRescate), 'a rescue kept though the page stayed');
+  assert.deepStrictEqual(await rescates(p), [], 'a rescue kept though the page stayed');
   // Accepted: the game is kept, and the next visit offers it.
   preguntado = dialogo(p, true);
   const recarga = p.page.waitForNavigation();
@@ -320,17 +342,18 @@ casos.rescate = async ({ browser, base }) => {
   }, estado);
   await p.orden('e');
   await mostrar('hidden');
-  assert.ok((await leerDelAlmacen(p, 'rescate-2.SAV')), 'the hidden game was not kept');
-  assert.ok((await leerDelAlmacen(p, 'rescate-1.SAV')).equals(rescate), 'the rescue it was loaded from is gone');
+  assert.deepStrictEqual(await rescates(p), ['rescate-1.SAV', 'rescate-2.SAV'], 'the hidden game was not kept');
+  assert.ok(!(await leerDelAlmacen(p, 'rescate-2.SAV')).equals(rescate), 'the hidden game was not kept');
   await mostrar('visible');
-  assert.ok(!(await ficheros(p)).includes('rescate-2.SAV'), 'the rescue of a page shown again stays');
+  assert.deepStrictEqual(await rescates(p), ['rescate-1.SAV'], 'the hidden game\'s rescue stayed');
   assert.ok((await leerDelAlmacen(p, 'rescate-1.SAV')).equals(rescate), 'the earlier rescue was not put back');
   await mostrar('hidden');
-  assert.ok((await leerDelAlmacen(p, 'rescate-2.SAV')), 'the game hidden a second time was not kept');
+  assert.deepStrictEqual(await rescates(p), ['rescate-1.SAV', 'rescate-2.SAV'], 'the game hidden a second time was not kept');
   await mostrar('visible');
   assert.deepStrictEqual(await p.eval(() => Object.keys(localStorage).filter((k) => k.startsWith('talvino.al-irse:'))), []);
 
-  // A game ended with FIN keeps nothing.
+  // A game ended with FIN keeps nothing, and the rescue it was loaded from
+  // is offered no more.
   await p.page.keyboard.type('fin');
   await p.page.keyboard.press('Enter');
   await p.esperarTexto('¿Estás seguro (S/N)?');
@@ -338,8 +361,8 @@ casos.rescate = async ({ browser, base }) => {
   await p.page.waitForFunction(() => talvino.estado !== null, { timeout: 15000 });
   await p.page.close();
   p = await abrir(ctx, base);
-  // The rescue it was loaded from goes with it: its game has been left.
-  assert.deepStrictEqual((await ficheros(p)).filter(esRescate), [], 'a rescue kept after FIN');
+  assert.deepStrictEqual(await rescates(p), [], 'a rescue kept after FIN');
+  assert.ok(!(await avisado(p)), 'a rescue offered after FIN');
   await ctx.close();
 };
 
@@ -389,7 +412,7 @@ casos.subidas = async ({ browser, base, descargas }) => {
   for (const [, dicho] of malas) assert.match(todas, dicho);
   assert.deepStrictEqual(await ficheros(p), antes);
   // None of them can be loaded, and the game goes on.
-  for (const n of ['vacio', 'corto', 'azar', 'trampa']) assert.deepStrictEqual(await p.orden('cargar ' + n), [ERROR_AL_CARGAR]);
+  for (const n of ['vacio', 'corto', 'azar', 'trampa']) await noExiste(p, n);
 
   // The saved game and its map uploaded together under another name: the
   // map comes back with it.
@@ -438,7 +461,7 @@ casos.subidas = async ({ browser, base, descargas }) => {
     for (const nombre of ['Copia de Viaje', 'mi partida.1', 'La Aventura', 'Ñandú del árbol', 'a-b_c+d', 'X9']) {
       const subida = (await subir(p, fichero(nombre + '.SAV', sav))).match(/^Partida subida como (\S+)\.SAV/);
       assert.ok(subida, `${nombre}.SAV was not uploaded`);
-      const salvada = (await p.orden('salvar ' + nombre)).join(' ').match(/Situación (\S+)\.SAV salvada/);
+      const salvada = (await salvarEncima(p, nombre)).join(' ').match(/Situación (\S+)\.SAV salvada/);
       assert.strictEqual(subida[1], salvada && salvada[1], `the names for "${nombre}"`);
       if (escritorio) {
         const antes = new Set(fs.readdirSync(dirEscritorio));
@@ -493,9 +516,9 @@ casos.borrar = async ({ browser, base }) => {
   // Gone from the other tab's list, and from CARGAR in both.
   await enLista(b, 'tirar.SAV', false);
   await b.page.bringToFront();
-  assert.deepStrictEqual(await b.orden('cargar tirar'), [ERROR_AL_CARGAR]);
+  await noExiste(b, 'tirar');
   await a.page.bringToFront();
-  assert.deepStrictEqual(await a.orden('cargar tirar'), [ERROR_AL_CARGAR]);
+  await noExiste(a, 'tirar');
 
   // A transcript still being written is not deleted.
   linea(await a.orden('script diario'), 'Iniciando script: diario.SCR');

@@ -15,6 +15,9 @@
 // teclas    the line editor's keys, F1 to F10, Ctrl-C at the prompt, SISTEMA
 // final     the end menu's new game in the page, FIN, and the page's end;
 //           the log region and the panel other screens can use
+// deshacer  DESHACER typed and Alt-U, refused in a fight, from the end
+//           menu after the death it brings; CARGAR's list and SALVAR's
+//           question over the page's storage, both answers
 'use strict';
 
 const assert = require('assert');
@@ -435,6 +438,81 @@ casos.teclas = async ({ browser, base }) => {
   linea(await p.orden('sistema ls'), 'La orden SISTEMA no está disponible en el navegador.');
   linea(await p.orden('sistema'), 'La orden SISTEMA no está disponible en el navegador.');
   contiene(await p.orden('mirar'), 'Te encuentras en una bifurcación del camino');
+};
+
+casos.deshacer = async ({ browser, base }) => {
+  const p = await Pagina.abrir(browser, base, '/P --seed=1');
+  await p.esperarPrompt();
+  const k = p.page.keyboard;
+  const altU = async () => {
+    const antes = (await p.registro()).length;
+    await k.down('Alt');
+    await k.press('u');
+    await k.up('Alt');
+    await p.page.waitForFunction((n) => talvino.registro().length > n + 1 && talvino.fila(25).startsWith('TLV:>') &&
+      talvino.esperando(), { timeout: 15000, polling: 50 }, antes);
+    // From the prompt's own line, which the key filled.
+    return (await p.registro()).slice(antes - 1);
+  };
+
+  // Typed, and Alt-U, which shows it on the line as typed.
+  await p.orden('n');
+  await p.orden('n');
+  linea(await p.orden('coge piedra'), 'Coges el pedrusco.');
+  linea(await p.orden('deshacer'), 'Deshecha la orden "coge piedra".');
+  linea(await p.orden('inventario'), 'No tienes ningún objeto.');
+  const r = await altU();
+  linea(r, 'TLV:>deshacer', 'the log');
+  linea(r, 'Deshecha la orden "n".');
+  assert.match(await p.fila(1), /^ Bifurcación +0 puntos de 136/);
+
+  // Refused in a fight; after the death it brings, the end menu's fourth
+  // line gives back the game before the attack.
+  linea(await p.orden('n'), 'Un leñador se encuentra aquí buscando un árbol para talar.');
+  linea(await p.orden('atacar al leñador'), 'Atacas a Höltz.');
+  linea(await p.orden('deshacer'), 'No puedes deshacer en mitad de una pelea.');
+  await p.esperarTexto('D - Deshacer la última orden', 90000);
+  contiene(await p.pantalla(), 'Nueva partida - Cargar situación - Volver al DOS');
+  const antes = (await p.registro()).length;
+  await k.press('d');
+  await p.esperarPrompt();
+  const vuelta = (await p.registro()).slice(antes);
+  linea(vuelta, 'Deshecha la orden "atacar al leñador".');
+  linea(vuelta, 'Un leñador se encuentra aquí buscando un árbol para talar.');
+  linea(await p.orden('info'), 'Puntos de vida (HIT POINTS): 08/08');
+
+  // SALVAR over a saved game asks: N keeps it as it was, S replaces it.
+  linea(await p.orden('salvar aqui'), 'De acuerdo. Situación aqui.SAV salvada.');
+  await p.eval(() => talvino.guardado());
+  const leer = () => p.eval(async () => Array.from(await Module.almacen.leer('aqui.SAV')));
+  const guardada = await leer();
+  await p.orden('n');
+  const pregunta = async (respuesta) => {
+    const antes = (await p.registro()).length;
+    await k.type('salvar aqui');
+    await k.press('Enter');
+    await p.esperarTexto('(S/N)?');
+    contiene((await p.registro()).slice(antes), 'Ya existe aqui.SAV (Sendero, ');
+    await k.press(respuesta);
+    await p.esperarPrompt();
+    return (await p.registro()).slice(antes);
+  };
+  linea(await pregunta('n'), 'De acuerdo: aqui.SAV queda como estaba.');
+  assert.deepStrictEqual(await leer(), guardada);
+  linea(await pregunta('s'), 'De acuerdo. Situación aqui.SAV salvada.');
+  await p.eval(() => talvino.guardado());
+  assert.notDeepStrictEqual(await leer(), guardada);
+
+  // CARGAR alone, and with a name there is not: the list of the storage.
+  let lista = await p.orden('cargar');
+  linea(lista, 'Sintaxis: CARGAR + nombre_fichero.');
+  linea(lista, 'Situaciones guardadas, la más reciente primero:');
+  // (The log keeps a line without the blanks it begins with.)
+  assert.ok(lista.some((l) => /^ *aqui {9}Casa de Srinik +0 puntos  \d\d\/\d\d\/\d{4} \d\d:\d\d$/.test(l)),
+    lista.join('\n'));
+  lista = await p.orden('cargar otra');
+  linea(lista, 'No existe la situación otra.SAV.');
+  assert.ok(lista.some((l) => l.trimStart().startsWith('aqui ')), lista.join('\n'));
 };
 
 casos.final = async ({ browser, base }) => {
