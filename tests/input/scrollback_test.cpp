@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/moviles.hpp"
 #include "input/line_editor.hpp"
 #include "platform/exit.hpp"
 #include "platform/keyboard.hpp"
@@ -249,24 +250,59 @@ TEST_F(PaginasAtras, ARoundClosesThePagesAndIsShownBelow) {
     EXPECT_TRUE(a_la_vista(" Líneas "));
 }
 
-// In play, turn after turn of the same command: each of its answers is
-// there whole in what can be read back, and the status bar in none of it.
-TEST_F(PaginasAtras, WhatTheGameWroteIsAllThereTurnAfterTurn) {
-    for (int i = 0; i < 12; ++i) fe.teclas().teclas("mira\n");
-    jugar_turnos(12);
+// Lines written above the prompt while it waits (someone arriving) and a
+// second Tab's choices scroll the screen, and the status bar is put back
+// over the row that came up under it: that row is still there to be read.
+TEST_F(PaginasAtras, TheRowTheBarIsPutBackOverIsKept) {
+    con().clrscr();
+    prueba::TurnosEnConsola juego(con());
+    for (int t = 1; t <= 4; ++t) juego.turno("orden" + std::to_string(t), 12);
+    std::vector<std::string> escritas = juego.escritas();
+    escribir_sobre_la_linea("Alguien acaba de llegar.");
+    escritas.back() = "Alguien acaba de llegar.";
+    escritas.push_back("TLV:>orden4");
+    const Completador completador{[](std::string_view, std::string_view) {
+        return std::vector<std::string>{"salidas", "salva"};
+    }};
+    con().gotoxy(1, 24);
+    kb().teclas("sal\t\t");
+    EXPECT_THROW(editar_linea({}, {}, completador), plat::FinDeEntrada);
+    escritas.back() = "TLV:>sal";
+    escritas.push_back("salidas  salva");
+    escritas.push_back("TLV:>sal");
+    EXPECT_EQ(con().fila(1), "BARRA orden4");
     const std::vector<std::string> filas = prueba::filas_de_lo_escrito(con());
-    std::vector<std::vector<std::string>> respuestas;
+    ASSERT_LE(filas.size(), escritas.size());
+    EXPECT_EQ(filas, trozo(escritas, static_cast<int>(escritas.size() - filas.size()),
+                           static_cast<int>(escritas.size())));
+}
+
+// In play, turn after turn: each answer is there whole in what can be read
+// back, and the status bar in none of it.  The answers differ in length,
+// so that a line lost under the bar would not be lost from each alike.
+TEST_F(PaginasAtras, WhatTheGameWroteIsAllThereTurnAfterTurn) {
+    g.ctrl2[C2_ESTILO_BARRA] = 9;
+    const std::vector<std::string> ordenes = {"mira", "mira", "inventario", "mira", "mira", "mira", "puntos",
+                                              "mira", "inventario", "inventario", "mira", "mira", "mira"};
+    for (const std::string& o : ordenes) fe.teclas().teclas(o + "\n");
+    // And the turn after the last, which answers it and waits for a key.
+    jugar_turnos(static_cast<int>(ordenes.size()) + 1);
+    ASSERT_NE(con().fila(1).find("puntos de 136"), std::string::npos) << con().fila(1);
+    const std::vector<std::string> filas = prueba::filas_de_lo_escrito(con());
+    std::vector<std::vector<std::string>> miradas;
+    bool mirando = false;
     for (const std::string& f : filas) {
         EXPECT_EQ(f.find("puntos de 136"), std::string::npos) << f;
-        if (f == "TLV:>mira")
-            respuestas.emplace_back();
-        else if (!respuestas.empty())
-            respuestas.back().push_back(f);
+        if (f.rfind("TLV:>", 0) == 0) {
+            mirando = f == "TLV:>mira";
+            if (mirando) miradas.emplace_back();
+        } else if (mirando) {
+            miradas.back().push_back(f);
+        }
     }
-    ASSERT_EQ(respuestas.size(), 12u);
-    respuestas.pop_back();  // the last, still on its way
-    ASSERT_GT(respuestas.front().size(), 5u);
-    for (const auto& r : respuestas) EXPECT_EQ(r, respuestas.front());
+    ASSERT_EQ(miradas.size(), 9u);
+    ASSERT_GT(miradas.front().size(), 5u);
+    for (const auto& m : miradas) EXPECT_EQ(m, miradas.front());
 }
 
 }  // namespace
