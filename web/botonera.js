@@ -18,6 +18,8 @@
     { etiqueta: '↑', nombre: 'Arriba: la orden anterior', tecla: 'ArrowUp' },
     { etiqueta: '↓', nombre: 'Abajo: la orden siguiente', tecla: 'ArrowDown' },
     { etiqueta: '⏎', nombre: 'Intro', tecla: 'Enter' },
+    { etiqueta: 'RePág', nombre: 'RePág: lo escrito antes', tecla: 'PageUp' },
+    { etiqueta: 'AvPág', nombre: 'AvPág: lo escrito después', tecla: 'PageDown' },
     { etiqueta: 'Espacio', texto: ' ' },
     { f: 'F1', etiqueta: 'Examina', tecla: 'F1' },
     { f: 'F2', etiqueta: 'Coge', tecla: 'F2' },

@@ -100,7 +100,7 @@ if(TALVINO_CHROMIUM)
   # Each file of cases, and its cases.
   set(TALVINO_CASOS_pagina_test partida ficheros teclas final deshacer)
   set(TALVINO_CASOS_pagina_movil_test movil tableta pantallas mapa)
-  set(TALVINO_CASOS_pagina_teclado_test teclas_desconocidas foco)
+  set(TALVINO_CASOS_pagina_teclado_test teclas_desconocidas foco paginas)
   set(TALVINO_CASOS_pagina_carga_test carga fallo fichero sin_conexion enlace)
   set(TALVINO_CASOS_pagina_accesible_test accesible registro)
   foreach(fichero pagina_test pagina_movil_test pagina_teclado_test pagina_carga_test pagina_accesible_test)

@@ -90,7 +90,10 @@ void sobre_la_linea(const std::function<void()>& escribe) {
     con.gotoxy(x, fila);
     con.textcolor(color::ROJO_CLARO);
     con.textbackground(color::NEGRO);
-    if (!interruptores.no_status_line && fila == y) con.puttext(1, 1, plat::COLUMNAS, 1, barra);
+    if (!interruptores.no_status_line && fila == y) {
+        con.cubrir_fila(1);
+        con.puttext(1, 1, plat::COLUMNAS, 1, barra);
+    }
 }
 
 void mover_movil(int i) {

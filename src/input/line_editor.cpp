@@ -1,6 +1,7 @@
 #include "input/line_editor.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/frontend.hpp"
@@ -162,6 +163,7 @@ struct PantallaGuardada {
     int x = 1, y = 1;
     std::uint8_t attr = plat::ATRIBUTO_NORMAL;
     plat::Cursor cursor = plat::Cursor::normal;
+    bool operator==(const PantallaGuardada&) const = default;
 };
 
 PantallaGuardada guardar(const plat::Console& con) {
@@ -264,7 +266,9 @@ private:
             if (latido_) {
                 reponer(con_, juego);
                 latido_.atender(*this);
-                juego = guardar(con_);
+                PantallaGuardada ahora = guardar(con_);
+                if (vista_.cierra_con_lo_nuevo && vista_.cierra_con_lo_nuevo() && !(ahora == juego)) return false;
+                juego = std::move(ahora);
                 vista_.dibujar();
             }
         }
@@ -320,7 +324,10 @@ private:
         con_.cputs(plat::codificar(lista));
         mostrar_prompt(true);
         con_.cputs(plat::codificar(guardada(linea_)));
-        if (!interruptores.no_status_line && fila() == y) con_.puttext(1, 1, plat::COLUMNAS, 1, barra);
+        if (!interruptores.no_status_line && fila() == y) {
+            con_.cubrir_fila(1);
+            con_.puttext(1, 1, plat::COLUMNAS, 1, barra);
+        }
         ir_a(cursor_);
     }
 
@@ -481,6 +488,31 @@ const std::array<std::string, LINEAS_HISTORIA>& historia() { return g_historia; 
 const std::string& linea_tal_cual() { return g_tal_cual; }
 
 void reiniciar_historia() { g_historia.fill("Talvino"); }
+
+Vista una_de(std::vector<Vista> vistas) {
+    struct Varias {
+        std::vector<Vista> vistas;
+        const Vista* abierta = nullptr;
+    };
+    auto v = std::make_shared<Varias>();
+    v->vistas = std::move(vistas);
+    Vista una;
+    una.abre = [v](int scan) {
+        v->abierta = nullptr;
+        for (const Vista& w : v->vistas)
+            if (w && w.abre(scan)) {
+                v->abierta = &w;
+                return true;
+            }
+        return false;
+    };
+    una.dibujar = [v] { v->abierta->dibujar(); };
+    una.tecla = [v](int t, bool extendida) { return v->abierta->tecla(t, extendida); };
+    una.cierra_con_lo_nuevo = [v] {
+        return v->abierta->cierra_con_lo_nuevo && v->abierta->cierra_con_lo_nuevo();
+    };
+    return una;
+}
 
 std::string editar_linea(const Latido& latido, const Vista& vista, const Completador& completador,
                          const OrdenDeTecla& orden_de_tecla) {

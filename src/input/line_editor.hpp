@@ -48,13 +48,20 @@ struct Latido {
 // keeps the game's screen meanwhile and puts it back as it was, the
 // half-typed line and the cursor with it, when the view closes.  The
 // heartbeat goes on all the while: what falls due is written on the
-// game's screen behind the view, and the view is drawn again after it.
+// game's screen behind the view, and the view is drawn again after it;
+// or, for a view whose `cierra_con_lo_nuevo` says so (the pages written
+// before, whose news is at the bottom), the view closes on it, and the game's
+// screen is left in sight as the world left it.
 struct Vista {
     std::function<bool(int scan)> abre;
     std::function<void()> dibujar;
     std::function<bool(int tecla, bool extendida)> tecla;
+    std::function<bool()> cierra_con_lo_nuevo = {};
     explicit operator bool() const { return abre && dibujar && tecla; }
 };
+
+// Several views handed as one: the first that a key opens is the one open.
+Vista una_de(std::vector<Vista> vistas);
 
 // The words the player may be typing, handed to the editor as the
 // heartbeat is.  `palabras` is given what the line holds before the word

@@ -21,7 +21,7 @@ Console::Console(int lineas_guardadas)
     // Room for all of it at once, so that no row moves as it grows; the
     // memory is only touched as the rows come in.
     anillo_.reserve(capacidad_);
-    for (int r = 0; r < FILAS; ++r) anillo_.push_back(Hueco{en_blanco(ATRIBUTO_NORMAL), ++sellos_});
+    for (int r = 0; r < FILAS; ++r) anillo_.push_back(Hueco{en_blanco(ATRIBUTO_NORMAL), ++sellos_, nullptr});
 }
 
 void Console::gotoxy(int col, int row) {
@@ -65,11 +65,12 @@ void Console::clreol() {
 // (the screen is then its last rows), else the oldest kept row's.
 void Console::scroll() {
     if (anillo_.size() < capacidad_) {
-        anillo_.push_back(Hueco{en_blanco(attr_), ++sellos_});
+        anillo_.push_back(Hueco{en_blanco(attr_), ++sellos_, nullptr});
     } else {
         std::size_t abajo = arriba_ + FILAS;
         if (abajo >= anillo_.size()) abajo -= anillo_.size();
         cambiar(abajo).fill(Celda{U' ', attr_});
+        anillo_[abajo].cubierta.reset();
     }
     if (++arriba_ == anillo_.size()) arriba_ = 0;
     if (static_cast<std::size_t>(guardadas_) < capacidad_ - FILAS) ++guardadas_;
@@ -77,7 +78,19 @@ void Console::scroll() {
 
 const FilaDeCeldas& Console::guardada(int n) const {
     std::size_t i = arriba_ + anillo_.size() - static_cast<std::size_t>(n);
-    return anillo_[i >= anillo_.size() ? i - anillo_.size() : i].celdas;
+    return anillo_[i >= anillo_.size() ? i - anillo_.size() : i].escrita();
+}
+
+void Console::cubrir_fila(int row) {
+    if (capacidad_ == FILAS || row < 1 || row > FILAS) return;
+    Hueco& h = anillo_[hueco(row)];
+    if (!h.cubierta) h.cubierta = std::make_unique<FilaDeCeldas>(h.celdas);
+}
+
+const FilaDeCeldas& Console::escrita(int row) const { return anillo_[hueco(row)].escrita(); }
+
+void Console::olvidar_lo_cubierto() {
+    for (int r = 1; r <= FILAS; ++r) anillo_[hueco(r)].cubierta.reset();
 }
 
 void Console::nueva_linea() {

@@ -12,9 +12,13 @@
 // screen and brings a blank one in at the bottom without moving any cell.
 // The rows that went up stay in the ring behind the screen, as many as the
 // console was made to keep (none by default), for a scrollback to read.
+// The status bar is drawn over the oldest row of text on the screen, and
+// scrolls up with the text: a row it covers keeps, for what is read back,
+// the text it held, so that the rows kept are the text and only the text.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -112,9 +116,23 @@ public:
     std::uint64_t sello(int row) const { return anillo_[hueco(row)].sello; }
 
     // The rows that went up off the screen and are still kept: 1 is the
-    // last to go, the one that stood on row 1 before it.
+    // last to go, the one that stood on row 1 before it.  Each as the text
+    // had it (see cubrir_fila).
     int lineas_guardadas() const { return guardadas_; }
     const FilaDeCeldas& guardada(int n) const;
+    // Something that is not the text (the status bar) is about to be
+    // written over the row: what the row holds now stays its text for the
+    // rows kept, whatever is written on it until it comes in again at the
+    // bottom of the screen.  A row already covered keeps what it had first.
+    // Nothing to do on a console that keeps no rows.
+    void cubrir_fila(int row);
+    // A row of the screen as the text had it: what cubrir_fila kept of it,
+    // else its cells.
+    const FilaDeCeldas& escrita(int row) const;
+    bool cubierta(int row) const { return static_cast<bool>(anillo_[hueco(row)].cubierta); }
+    // The screen starts afresh (a new text mode): what its rows covered is
+    // forgotten with them.
+    void olvidar_lo_cubierto();
 
     // Incremented on every change, so a renderer knows when to repaint.
     std::uint64_t version() const { return version_; }
@@ -138,6 +156,9 @@ private:
     struct Hueco {
         FilaDeCeldas celdas;
         std::uint64_t sello;
+        // The text the row held when the status bar was drawn over it.
+        std::unique_ptr<FilaDeCeldas> cubierta;
+        const FilaDeCeldas& escrita() const { return cubierta ? *cubierta : celdas; }
     };
     // The screen's rows from the slot `arriba_` on, round the ring, and
     // the kept ones before it.  It grows to its full size as rows go up.

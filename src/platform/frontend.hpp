@@ -13,8 +13,13 @@
 
 namespace plat {
 
+// The rows a screen keeps behind it for the player to page back through
+// (the terminal's and the web page's; plain output is its terminal's own).
+inline constexpr int FILAS_PARA_VOLVER_ATRAS = 1000;
+
 class Frontend {
 public:
+    explicit Frontend(int filas_guardadas = 0) : console_(filas_guardadas) {}
     virtual ~Frontend() = default;
     Console& console() { return console_; }
     virtual Keyboard& keyboard() = 0;

@@ -48,8 +48,10 @@ std::string MemoryKeyboard::leer_linea() {
     return s;
 }
 
+// The screen keeps its rows as the terminal's does.
 MemoryFrontend::MemoryFrontend()
-    : teclado_(clock_), lineas_([this](const std::string& s) { salida_ += s; }) {
+    : Frontend(FILAS_PARA_VOLVER_ATRAS),
+      teclado_(clock_), lineas_([this](const std::string& s) { salida_ += s; }) {
     console_.set_observer(&lineas_);
 }
 

@@ -108,6 +108,7 @@ constexpr TeclaDescrita TECLAS_DESCRITAS[] = {
     {"kdch1", KEY_DC},      {"kbs", KEY_BACKSPACE}, {"kent", KEY_ENTER}, {"kf1", KEY_F(1)},   {"kf2", KEY_F(2)},
     {"kf3", KEY_F(3)},      {"kf4", KEY_F(4)},    {"kf5", KEY_F(5)},    {"kf6", KEY_F(6)},    {"kf7", KEY_F(7)},
     {"kf8", KEY_F(8)},      {"kf9", KEY_F(9)},    {"kf10", KEY_F(10)},  {"kf12", KEY_F(12)},
+    {"kPRV", KEY_SPREVIOUS}, {"kNXT", KEY_SNEXT},
 };
 
 // TERM does not always describe the terminal in front of the player (a
@@ -129,6 +130,7 @@ constexpr Variante VARIANTES[] = {
     {"\033[[A", KEY_F(1)},   {"\033[[B", KEY_F(2)},   {"\033[[C", KEY_F(3)},   {"\033[[D", KEY_F(4)},
     {"\033[[E", KEY_F(5)},   {"\033[15~", KEY_F(5)},  {"\033[17~", KEY_F(6)},  {"\033[18~", KEY_F(7)},
     {"\033[19~", KEY_F(8)},  {"\033[20~", KEY_F(9)},  {"\033[21~", KEY_F(10)}, {"\033[24~", KEY_F(12)},
+    {"\033[5;2~", KEY_SPREVIOUS}, {"\033[6;2~", KEY_SNEXT},
 };
 
 // The sequences of those keys, for the game's own reading of them (curses
@@ -295,7 +297,8 @@ void restaurar_y_abortar() {
     std::abort();
 }
 
-TerminalFrontend::TerminalFrontend(bool monocromo, Clock& reloj) : monocromo_(monocromo), reloj_(reloj) {
+TerminalFrontend::TerminalFrontend(bool monocromo, Clock& reloj)
+    : Frontend(FILAS_PARA_VOLVER_ATRAS), monocromo_(monocromo), reloj_(reloj) {
     teclado_ = std::make_unique<TerminalKeyboard>(*this);
 }
 
@@ -569,8 +572,10 @@ void TerminalFrontend::traducir(int r, wint_t w) {
         case KEY_RIGHT: scan = tecla::DERECHA; break;
         case KEY_HOME: case KEY_FIND: case KEY_A1: scan = tecla::INICIO; break;
         case KEY_END: case KEY_SELECT: case KEY_C1: scan = tecla::FIN; break;
-        case KEY_PPAGE: case KEY_A3: scan = tecla::REPAG; break;
-        case KEY_NPAGE: case KEY_C3: scan = tecla::AVPAG; break;
+        // Shift-PgUp and Shift-PgDn (where the terminal keeps them from its
+        // own scrollback and passes them on) are the page keys, as on the PC.
+        case KEY_PPAGE: case KEY_A3: case KEY_SPREVIOUS: scan = tecla::REPAG; break;
+        case KEY_NPAGE: case KEY_C3: case KEY_SNEXT: scan = tecla::AVPAG; break;
         case KEY_IC: scan = tecla::INSERTAR; break;
         case KEY_DC: scan = tecla::SUPRIMIR; break;
         case KEY_BACKSPACE: cola.push_back(tecla::BACKSPACE); return;

@@ -50,7 +50,7 @@ private:
 class WebFrontend final : public Frontend {
 public:
     WebFrontend(bool monocromo, Clock& reloj)
-        : reloj_(reloj), pintor_(monocromo), registro_(console_, avisar), teclado_(*this) {
+        : Frontend(FILAS_PARA_VOLVER_ATRAS), reloj_(reloj), pintor_(monocromo), registro_(console_, avisar), teclado_(*this) {
         console_.set_observer(&registro_);
         pagina_escribir(PintorDeTerminal::preparacion());
     }

@@ -34,6 +34,7 @@ void modo(int) {
     auto& con = plat::pantalla();
     con.normvideo();
     con.clrscr();
+    con.olvidar_lo_cubierto();
     con.set_cursor(plat::Cursor::normal);
 }
 

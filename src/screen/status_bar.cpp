@@ -66,6 +66,8 @@ void pintar_barra_de_estado(int loc, int estilo, int color, int nivel, int exper
     if (estilo == 0 || plat::frontend().plano()) return;
     auto& con = plat::pantalla();
     EsquemaBarra e = esquema_barra(color);
+    // The row of text under it is the next to go up: it goes up as text.
+    con.cubrir_fila(2);
     con.gotoxy(1, 2);
     con.textcolor(e.texto);
     con.textbackground(e.fondo);

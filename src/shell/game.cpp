@@ -9,6 +9,7 @@
 #include "commands/verbs.hpp"
 #include "hints/knowledge.hpp"
 #include "input/line_editor.hpp"
+#include "input/scrollback.hpp"
 #include "map/map.hpp"
 #include "platform/exit.hpp"
 #include "platform/frontend.hpp"
@@ -100,7 +101,9 @@ void turno() {
     // keeps it as it stands.
     marcar_punto_de_rescate();
     std::string texto;
-    int accion = parser(texto, latido_del_mundo(), vista_del_mapa(), completador_de_palabras(), tecla_de_deshacer());
+    // Over the prompt: the map (F12, Alt-M) and the pages written before (PgUp).
+    static const Vista vistas = una_de({vista_del_mapa(), vista_hacia_atras()});
+    int accion = parser(texto, latido_del_mundo(), vistas, completador_de_palabras(), tecla_de_deshacer());
     orden_recibida();
     localidad_anterior() = localidad();
     if (accion == ac::DESHACER) {

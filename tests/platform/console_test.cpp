@@ -10,6 +10,7 @@
 #include "platform/memory_frontend.hpp"
 #include "platform/plain_frontend.hpp"
 #include "platform/utf8.hpp"
+#include "support/turnos_en_consola.hpp"
 
 namespace plat {
 namespace {
@@ -266,6 +267,40 @@ TEST(Utf8, LinesAreBrokenAtBlanksToAWidth) {
     EXPECT_EQ(partir_en_lineas("  a  b ", 80), (std::vector<std::string>{"a  b"}));
     EXPECT_TRUE(partir_en_lineas("", 10).empty());
     EXPECT_TRUE(partir_en_lineas("algo", 0).empty());
+}
+
+// The status bar is drawn over the oldest row of text and goes up with the
+// text: the rows kept are the text all the same, none lost under the bar
+// and no bar among them, round the ring and back; and the screen shows what
+// a console that keeps nothing shows.
+TEST(ConsoleModel, TheRowsKeptAreTheTextTheStatusBarWasDrawnOver) {
+    Console c(1000), sin_guardar;
+    tlv::prueba::TurnosEnConsola juego(c), igual(sin_guardar);
+    for (int t = 1; t <= 300; ++t) {
+        const std::string orden = "orden" + std::to_string(t);
+        // Answers of every length, a screenful and more among them.
+        const int n = (t * 7) % 31;
+        juego.turno(orden, n);
+        igual.turno(orden, n);
+        const std::vector<std::string> escritas = juego.escritas(), filas = tlv::prueba::filas_de_lo_escrito(c);
+        ASSERT_LE(filas.size(), escritas.size());
+        ASSERT_TRUE(std::equal(filas.begin(), filas.end(), escritas.end() - static_cast<long>(filas.size())))
+            << "turn " << t;
+        EXPECT_EQ(c.fila(1), "BARRA " + orden);
+        EXPECT_TRUE(c.cubierta(1));
+        for (int r = 1; r <= FILAS; ++r) ASSERT_EQ(c.celdas(r), sin_guardar.celdas(r)) << t << " " << r;
+    }
+    EXPECT_EQ(c.lineas_guardadas(), 1000);
+
+    // A console that keeps nothing covers nothing; a new screen forgets
+    // what its rows covered.
+    EXPECT_FALSE(sin_guardar.cubierta(1));
+    EXPECT_EQ(sin_guardar.escrita(1), sin_guardar.celdas(1));
+    c.clrscr();
+    EXPECT_TRUE(c.cubierta(1));
+    c.olvidar_lo_cubierto();
+    EXPECT_FALSE(c.cubierta(1));
+    EXPECT_EQ(c.escrita(1), c.celdas(1));
 }
 
 TEST(ConsoleModel, OnTwentyFourRowsTheEmptyBottomRowOrElseRowTwoIsLeftOut) {

@@ -4,9 +4,9 @@
 // movil      a phone (375 x 667, touch): the 80 x 25 screen fills the width
 //            and nothing pans sideways; the phone keyboard's Return sends
 //            the line; the row of keys under the screen (the space bar for
-//            the title, the history, Tab, the function keys, the map,
-//            DESHACER) works and leaves the focus where it was; a
-//            screenshot is kept
+//            the title, the history, Tab, the function keys, the map, the
+//            pages written before, DESHACER) works and leaves the focus
+//            where it was; a screenshot is kept
 // tableta    the same on a tablet (768 x 1024, touch)
 // pantallas  a desktop (1280 x 720): the screen and the panels beside it
 //            above the fold; a large one (1920 x 1080): the screen large,
@@ -56,8 +56,8 @@ async function tactil(p, nombre, artefactos) {
     return { tecla: b.dataset.tecla || b.dataset.texto, ancho: r.width, alto: r.height };
   }));
   const teclas = botones.map((b) => b.tecla);
-  for (const t of ['Escape', 'Tab', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Enter', ' ', 'F1', 'F5', 'F10',
-    'F12', 'Alt+u'])
+  for (const t of ['Escape', 'Tab', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Enter', 'PageUp', 'PageDown', ' ',
+    'F1', 'F5', 'F10', 'F12', 'Alt+u'])
     assert.ok(teclas.includes(t), `no ${t} among the keys`);
   for (const b of botones) assert.ok(b.ancho >= 40 && b.alto >= 40, `the ${b.tecla} key is ${b.ancho} x ${b.alto}`);
   assert.ok(m.botonera.x >= 0 && m.botonera.x + m.botonera.ancho <= m.ventana.ancho);
@@ -112,6 +112,12 @@ async function tactil(p, nombre, artefactos) {
   assert.match(await p.fila(1), /^ Mapa de los lugares visitados/);
   await tocar(p, 'Escape');
   assert.match(await p.fila(1), /^ Salida norte de Wina/);
+  // The pages written before, and back.
+  const juego = await p.pantalla();
+  await tocar(p, 'PageUp');
+  assert.match(await p.fila(25), /^ Líneas /);
+  await tocar(p, 'PageDown');
+  assert.deepStrictEqual(await p.pantalla(), juego);
   await tocar(p, 'Enter');
   await p.esperarPrompt();
   // DESHACER, the last key of the row: back before "sur".

@@ -11,6 +11,12 @@
 //                      the game (and the focus with them); a text field, a
 //                      button's Return, the log's arrows and Ctrl-C on text
 //                      selected keep theirs
+// paginas              PgUp and PgDn (Shift-PgUp and Shift-PgDn too) page
+//                      back through what was written, the story's beginning
+//                      among it, with the focus on the screen or elsewhere,
+//                      and the page does not scroll; PgDn at the bottom and
+//                      any other key give the screen back as it was; a round
+//                      that falls due closes the pages
 'use strict';
 
 const assert = require('assert');
@@ -142,6 +148,83 @@ casos.foco = async ({ browser, servir }) => {
   await p.esperando();
   assert.strictEqual(await p.eval(() => document.getElementById('campo').value), 'hola');
   assert.strictEqual(await p.fila(25), 'TLV:>');
+};
+
+casos.paginas = async ({ browser, servir }) => {
+  // A window lower than the page, so that the browser would have a page to
+  // scroll with these keys.
+  const p = await Pagina.abrir(browser, await servir(), { opciones: '/P --seed=1', ventana: { width: 1280, height: 420 } });
+  await p.esperarPrompt();
+  const k = p.page.keyboard;
+  const desplazada = () => p.eval(() => [scrollX, scrollY, document.scrollingElement.scrollTop]);
+  assert.ok(await p.eval(() => document.scrollingElement.scrollHeight > innerHeight), 'the page does not scroll at all');
+  for (let i = 0; i < 3; ++i) await p.orden('mira');
+  // The story, a page at a time, to the prompt.
+  await k.type('historia');
+  await k.press('Enter');
+  for (let i = 0; i < 10; ++i) {
+    await p.esperando();
+    if ((await p.fila(25)) === 'TLV:>') break;
+    await k.press('Enter');
+  }
+  await p.esperarPrompt();
+  await p.orden('mira');
+  await k.type('coge la');
+  await p.esperando();
+  const antes = await p.pantalla();
+  const barra = await p.fila(1);
+  const quieta = await desplazada();
+
+  await p.tecla('PageUp');
+  assert.match(await p.fila(25), /^ Líneas \d+-\d+ de \d+   RePág AvPág: pasar página   Otra tecla: volver$/);
+  assert.strictEqual(await p.fila(1), barra, 'the status bar did not stay');
+  let historia = false;
+  for (let i = 0; i < 12 && !historia; ++i) {
+    historia = (await p.pantalla()).some((l) => l.includes('Naciste en Wina, una aldea de casas bajas'));
+    if (!historia) await p.tecla('PageUp');
+  }
+  assert.ok(historia, 'no page showed the story\'s beginning');
+  assert.deepStrictEqual(await desplazada(), quieta, 'the page scrolled');
+  for (let i = 0; i < 40 && (await p.fila(25)) !== 'TLV:>coge la'; ++i) await p.tecla('PageDown');
+  assert.deepStrictEqual(await p.pantalla(), antes, 'PgDn at the bottom did not give the screen back');
+
+  // Any other key gives it back too, and types nothing; Shift with the
+  // page keys is the same.
+  for (const otra of [() => k.type('x'), () => p.tecla('Escape'), () => p.tecla('ArrowLeft')]) {
+    await p.tecla('PageUp');
+    assert.match(await p.fila(25), /^ Líneas /);
+    await otra();
+    await p.esperando();
+    assert.deepStrictEqual(await p.pantalla(), antes, 'a key did not give the screen back');
+  }
+  await k.down('Shift');
+  await p.tecla('PageUp');
+  assert.match(await p.fila(25), /^ Líneas /);
+  await p.tecla('PageDown');
+  await k.up('Shift');
+  assert.deepStrictEqual(await p.pantalla(), antes, 'Shift-PgDn did not give the screen back');
+
+  // With the focus elsewhere on the page the keys go to the game all the
+  // same, and the page stays where it is.
+  await p.page.click('header h1');
+  await p.tecla('PageUp');
+  assert.match(await p.fila(25), /^ Líneas /);
+  await p.tecla('PageDown');
+  assert.deepStrictEqual(await p.pantalla(), antes);
+  assert.deepStrictEqual(await desplazada(), quieta, 'the page scrolled');
+  await k.type('s');
+  await k.press('Enter');
+  await p.esperarPrompt();
+  contiene(await p.registro(), 'TLV:>coge las');
+
+  // A round while the pages are open closes them, and is there below.
+  for (const d of ['n', 'e', 'e', 'e', 'n']) await p.orden(d);
+  contiene(await p.orden('atacar ciervo'), 'Atacas al lindo cervatillo.');
+  await k.type('mir');
+  await p.tecla('PageUp');
+  assert.match(await p.fila(25), /^ Líneas /, 'PgUp did not page back in the fight');
+  await p.esperarTexto('TLV:>mir (...)', 10000);
+  assert.ok(!(await p.pantalla()).some((l) => l.startsWith(' Líneas ')), 'the pages are still open after the round');
 };
 
 correr(casos);
