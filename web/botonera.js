@@ -33,6 +33,7 @@
     { f: 'F10', etiqueta: 'Color', tecla: 'F10' },
     { f: 'F12', etiqueta: 'Mapa', tecla: 'F12' },
     { f: 'Alt-U', etiqueta: 'Deshacer', tecla: 'Alt+u' },
+    { f: 'Alt-P', etiqueta: 'Pistas', tecla: 'Alt+p' },
   ];
 
   const fila = document.getElementById('botonera');

@@ -25,6 +25,7 @@ inline constexpr int SUPRIMIR = 83;
 inline constexpr int F12 = 134;
 inline constexpr int ALT_M = 50;
 inline constexpr int ALT_U = 22;
+inline constexpr int ALT_P = 25;
 inline constexpr int RETURN = 13;
 inline constexpr int ESCAPE = 27;
 inline constexpr int BACKSPACE = 8;

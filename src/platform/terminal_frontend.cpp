@@ -687,12 +687,14 @@ void TerminalFrontend::recoger_teclas() {
             i = j;  // the sequence's final letter
             continue;
         }
-        // Alt-M and Alt-U, which terminals send as Esc and the letter
-        // together.
+        // Alt-M, Alt-P and Alt-U, which terminals send as Esc and the
+        // letter together.
         if (es(i, [](wint_t w) { return w == 27; }) &&
-            es(i + 1, [](wint_t w) { return w == 'm' || w == 'M' || w == 'u' || w == 'U'; })) {
+            es(i + 1, [](wint_t w) { return w < 0x80 && w > 0 && std::strchr("mMpPuU", static_cast<int>(w)); })) {
+            const wint_t letra = leidas[i + 1].second;
             cola.push_back(0);
-            cola.push_back(leidas[i + 1].second == 'm' || leidas[i + 1].second == 'M' ? tecla::ALT_M : tecla::ALT_U);
+            cola.push_back(letra == 'm' || letra == 'M' ? tecla::ALT_M : letra == 'p' || letra == 'P' ? tecla::ALT_P
+                                                                                                 : tecla::ALT_U);
             ++i;
             continue;
         }

@@ -18,7 +18,7 @@ struct Nombrada {
 
 // Alt-M and Alt-U are named as the page names them, "Alt+" and the letter;
 // every other name is the browser's own.
-constexpr std::array<Nombrada, 27> NOMBRADAS = {{
+constexpr std::array<Nombrada, 28> NOMBRADAS = {{
     {"ArrowUp", tecla::ARRIBA, true},      {"ArrowDown", tecla::ABAJO, true},
     {"ArrowLeft", tecla::IZQUIERDA, true}, {"ArrowRight", tecla::DERECHA, true},
     {"Home", tecla::INICIO, true},         {"End", tecla::FIN, true},
@@ -30,7 +30,7 @@ constexpr std::array<Nombrada, 27> NOMBRADAS = {{
     {"F7", tecla::F1 + 6, true},           {"F8", tecla::F1 + 7, true},
     {"F9", tecla::F1 + 8, true},           {"F10", tecla::F10, true},
     {"F12", tecla::F12, true},             {"Alt+m", tecla::ALT_M, true},
-    {"Alt+u", tecla::ALT_U, true},
+    {"Alt+u", tecla::ALT_U, true},           {"Alt+p", tecla::ALT_P, true},
     {"Enter", tecla::RETURN, false},       {"Escape", tecla::ESCAPE, false},
     {"Backspace", tecla::BACKSPACE, false}, {"Tab", '\t', false},
 }};

@@ -103,7 +103,7 @@ void turno() {
     std::string texto;
     // Over the prompt: the map (F12, Alt-M) and the pages written before (PgUp).
     static const Vista vistas = una_de({vista_del_mapa(), vista_hacia_atras()});
-    int accion = parser(texto, latido_del_mundo(), vistas, completador_de_palabras(), tecla_de_deshacer());
+    int accion = parser(texto, latido_del_mundo(), vistas, completador_de_palabras(), teclas_de_ordenes());
     orden_recibida();
     localidad_anterior() = localidad();
     if (accion == ac::DESHACER) {

@@ -18,8 +18,12 @@ void orden_deshacer() {
         escribir_texto("No hay nada que deshacer.");
 }
 
-OrdenDeTecla tecla_de_deshacer() {
-    return [](int scan) { return scan == plat::tecla::ALT_U ? std::string("deshacer") : std::string(); };
+OrdenDeTecla teclas_de_ordenes() {
+    return [](int scan) {
+        if (scan == plat::tecla::ALT_U) return std::string("deshacer");
+        if (scan == plat::tecla::ALT_P) return std::string("pistas");
+        return std::string();
+    };
 }
 
 }  // namespace tlv

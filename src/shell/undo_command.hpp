@@ -8,7 +8,8 @@
 namespace tlv {
 
 void orden_deshacer();
-// Alt-U stands for DESHACER.
-OrdenDeTecla tecla_de_deshacer();
+// The keys that stand for a command at the prompt: Alt-U for DESHACER,
+// Alt-P for PISTAS.
+OrdenDeTecla teclas_de_ordenes();
 
 }  // namespace tlv

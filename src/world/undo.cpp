@@ -58,8 +58,23 @@ void reponer(const Instantanea& f, std::int32_t ahora) {
     e.preparadoSiguienteAsalto = 0;
     e.jugador[J::localidad_anterior] = 0;
     g = std::move(e);
+    // The hints the player has read stay read: they are his help, not the
+    // game's, and PUNTOS goes on counting them.
+    const PistasDadas pistas = recorrido().pistas();
     recorrido() = f.mapa;
+    recorrido().pistas() = pistas;
 }
+
+namespace {
+
+// The map as the game plays by it: what it remembers of the places, not the
+// hints read.
+bool mismo_mapa(Recorrido a, const Recorrido& b) {
+    a.pistas() = b.pistas();
+    return a == b;
+}
+
+}  // namespace
 
 bool mismo_juego(const Estado& a, const Estado& b) {
     Estado c = a;
@@ -84,7 +99,7 @@ void antes_de_la_orden(std::string orden) {
 void despues_de_la_orden() {
     if (!g_tomado) return;
     g_tomado = false;
-    if (!niveles().empty() && mismo_juego(niveles().back().estado, g) && niveles().back().mapa == recorrido())
+    if (!niveles().empty() && mismo_juego(niveles().back().estado, g) && mismo_mapa(niveles().back().mapa, recorrido()))
         niveles().pop_back();
     // Only a level kept makes room: the oldest goes.
     while (niveles().size() > NIVELES_DE_DESHACER) niveles().pop_front();

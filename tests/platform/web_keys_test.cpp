@@ -27,7 +27,7 @@ TEST(WebKeys, NamedKeysAreThePcKeys) {
         {"Insert", false, {0, tecla::INSERTAR}},    {"Delete", false, {0, tecla::SUPRIMIR}},
         {"F1", false, {0, tecla::F1}},              {"F5", false, {0, tecla::F1 + 4}},
         {"F10", false, {0, tecla::F10}},            {"F12", false, {0, tecla::F12}},
-        {"Alt+m", false, {0, tecla::ALT_M}},        {"Alt+u", false, {0, tecla::ALT_U}},
+        {"Alt+m", false, {0, tecla::ALT_M}},        {"Alt+u", false, {0, tecla::ALT_U}},        {"Alt+p", false, {0, tecla::ALT_P}},
         {"Enter", false, {tecla::RETURN}},
         {"Escape", false, {tecla::ESCAPE}},         {"Backspace", false, {tecla::BACKSPACE}},
         {"Tab", false, {'\t'}},                     {"c", true, {TECLA_CTRL_C}},

@@ -1,6 +1,6 @@
 # The real binary in a terminal: the status bar on the top row, the prompt
 # on the bottom row, editing keys, bad bytes among the keys, a function
-# key, the history, Alt-U for DESHACER, Ctrl-C asking the FIN question, and
+# key, the history, Alt-U for DESHACER, Alt-P for PISTAS, Ctrl-C asking the FIN question, and
 # the terminal given back after FIN.
 source "$(dirname "$0")/common.bash"
 
@@ -66,6 +66,11 @@ esperar_texto "¿Estás seguro (S/N)?" || fallo "no FIN question"
 teclas M-u
 esperar_texto "No puedes deshacer antes de responder." || fallo "Alt-U at a question did not wait for the answer"
 teclas n
+esperar_fila 25 "TLV:>"
+
+# Alt-P is PISTAS, run at once.
+teclas M-p
+esperar_texto "[Pista 1 de 3]" || fallo "Alt-P did not run PISTAS"
 esperar_fila 25 "TLV:>"
 
 # Ctrl-C asks instead of killing the game.

@@ -57,7 +57,7 @@ async function tactil(p, nombre, artefactos) {
   }));
   const teclas = botones.map((b) => b.tecla);
   for (const t of ['Escape', 'Tab', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Enter', 'PageUp', 'PageDown', ' ',
-    'F1', 'F5', 'F10', 'F12', 'Alt+u'])
+    'F1', 'F5', 'F10', 'F12', 'Alt+u', 'Alt+p'])
     assert.ok(teclas.includes(t), `no ${t} among the keys`);
   for (const b of botones) assert.ok(b.ancho >= 40 && b.alto >= 40, `the ${b.tecla} key is ${b.ancho} x ${b.alto}`);
   assert.ok(m.botonera.x >= 0 && m.botonera.x + m.botonera.ancho <= m.ventana.ancho);
@@ -120,7 +120,12 @@ async function tactil(p, nombre, artefactos) {
   assert.deepStrictEqual(await p.pantalla(), juego);
   await tocar(p, 'Enter');
   await p.esperarPrompt();
-  // DESHACER, the last key of the row: back before "sur".
+  // PISTAS, a key of the row.
+  const antesDePista = (await p.registro()).length;
+  await tocar(p, 'Alt+p');
+  await p.esperarPrompt();
+  assert.ok((await p.registro()).slice(antesDePista).some((l) => l.startsWith('[Pista 1 de 3]')), 'PISTAS from the row of keys');
+  // DESHACER: back before "sur" (a hint changes nothing to undo).
   const antesDeDeshacer = (await p.registro()).length;
   await tocar(p, 'Alt+u');
   await p.esperarPrompt();
