@@ -31,32 +31,25 @@ const childProcess = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { Pagina, correr, linea, contiene, pausa } = require('./pagina_test.cjs');
+const { Pagina, correr, linea, contiene, pausa } = require('./apoyo.cjs');
 
 const ERROR_AL_SALVAR = 'Ocurrió algún error durante la creación del archivo.';
 const ERROR_AL_CARGAR = 'Ocurrió algún error durante la carga del archivo.';
 // CARGAR of a name with no saved game says so, and lists those there are.
 const NO_EXISTE = (nombre) => [`No existe la situación ${nombre}.SAV.`, 'No hay ninguna situación guardada.'];
 async function noExiste(p, nombre) {
-  const r = await p.orden('cargar ' + nombre);
+  const r = await p.respuesta('cargar ' + nombre);
   assert.strictEqual(r[0], `No existe la situación ${nombre}.SAV.`, r.join('\n'));
   assert.ok(['Situaciones guardadas, la más reciente primero:', 'No hay ninguna situación guardada.'].includes(r[1]),
     r.join('\n'));
   assert.ok(!r.includes('Ok.'), r.join('\n'));
 }
 
-// A page of the game in a browser or one of its contexts; `preparar` runs
-// before the page's own scripts.
+// A page of the game in a browser or one of its contexts, at its prompt;
+// `preparar` runs before the page's own scripts.
 async function abrir(donde, base, opciones, preparar) {
-  const page = await donde.newPage();
-  await page.setViewport({ width: 1400, height: 900 });
-  const p = new Pagina(page, base + '?opciones=' + encodeURIComponent(opciones || '/P --seed=1'));
-  p.errores = [];
-  page.on('pageerror', (e) => { p.errores.push(e.message); console.error('page error:', e.message); });
-  page.on('console', (m) => { if (m.type() === 'error') p.errores.push(m.text()); });
-  if (preparar) await page.evaluateOnNewDocument(preparar);
-  await page.goto(p.url);
-  await p.listo();
+  const p = await Pagina.abrir(donde, base,
+    { opciones: opciones || '/P --seed=1', ventana: { width: 1400, height: 900 }, antes: preparar });
   await p.esperarPrompt();
   return p;
 }
@@ -118,8 +111,8 @@ async function leerDelAlmacen(p, nombre) {
 
 // From the start (seed 1) to the fawn, with the stone in hand.
 async function hastaElCervatillo(p) {
-  for (const o of ['n', 'n', 'coge piedra', 's', 'e', 'e', 'e']) await p.orden(o);
-  linea(await p.orden('n'), 'Un pequeño cervatillo se halla aquí, paciendo tranquilamente.');
+  for (const o of ['n', 'n', 'coge piedra', 's', 'e', 'e', 'e']) await p.respuesta(o);
+  linea(await p.respuesta('n'), 'Un pequeño cervatillo se halla aquí, paciendo tranquilamente.');
 }
 
 const casos = {};
@@ -127,11 +120,11 @@ const casos = {};
 casos.pestanas = async ({ browser, base }) => {
   const a = await abrir(browser, base);
   const b = await abrir(browser, base, '/P --seed=2');
-  await a.orden('n');
-  linea(await a.orden('salvar desdea'), 'De acuerdo. Situación desdea.SAV salvada.');
-  linea(await b.orden('salvar desdeb'), 'De acuerdo. Situación desdeb.SAV salvada.');
+  await a.respuesta('n');
+  linea(await a.respuesta('salvar desdea'), 'De acuerdo. Situación desdea.SAV salvada.');
+  linea(await b.respuesta('salvar desdeb'), 'De acuerdo. Situación desdeb.SAV salvada.');
   // Both at the same moment.
-  const [ra, rb] = await Promise.all([a.orden('salvar juntaa'), b.orden('salvar juntab')]);
+  const [ra, rb] = await Promise.all([a.respuesta('salvar juntaa'), b.respuesta('salvar juntab')]);
   linea(ra, 'De acuerdo. Situación juntaa.SAV salvada.');
   linea(rb, 'De acuerdo. Situación juntab.SAV salvada.');
 
@@ -145,17 +138,17 @@ casos.pestanas = async ({ browser, base }) => {
   await enLista(b, 'juntaa.SAV');
 
   // B loads A's game, and then A's newer save of it: read afresh each time.
-  let r = await b.orden('cargar desdea');
+  let r = await b.respuesta('cargar desdea');
   linea(r, 'Ok.');
   assert.strictEqual(await lugar(b), 'Bifurcación');
-  await a.orden('e');
+  await a.respuesta('e');
   const alli = await lugar(a);
   assert.notStrictEqual(alli, 'Bifurcación');
   linea(await salvarEncima(a, 'desdea'), 'De acuerdo. Situación desdea.SAV salvada.');
-  linea(await b.orden('cargar desdea'), 'Ok.');
+  linea(await b.respuesta('cargar desdea'), 'Ok.');
   assert.strictEqual(await lugar(b), alli);
   // And A, B's.
-  linea(await a.orden('cargar desdeb'), 'Ok.');
+  linea(await a.respuesta('cargar desdeb'), 'Ok.');
   assert.strictEqual(await lugar(a), 'Salida norte de Wina');
 
   // A game the first versions of the page saved (Emscripten's IDBFS kept a
@@ -176,7 +169,7 @@ casos.pestanas = async ({ browser, base }) => {
     };
   }), Array.from(vieja));
   assert.ok(!(await ficheros(c)).includes('vieja.SAV.Xy12Ab'), 'a temporary file taken for a saved game');
-  linea(await c.orden('cargar vieja'), 'Ok.');
+  linea(await c.respuesta('cargar vieja'), 'Ok.');
   assert.strictEqual(await lugar(c), alli);
 };
 
@@ -198,12 +191,12 @@ casos.fallos = async ({ browser, base }) => {
   for (const [como, preparar] of [['throwing', abrirLanza], ['failing', abrirFalla]]) {
     const ctx = await browser.createBrowserContext();
     const p = await abrir(ctx, base, '/P --seed=1', preparar);
-    await p.orden('n');
-    assert.deepStrictEqual(await p.orden('salvar privada'), [ERROR_AL_SALVAR], `a save with the storage ${como}`);
+    await p.respuesta('n');
+    assert.deepStrictEqual(await p.respuesta('salvar privada'), [ERROR_AL_SALVAR], `a save with the storage ${como}`);
     assert.match(await aviso(p), /El almacenamiento del navegador ha fallado/);
-    assert.deepStrictEqual(await p.orden('cargar privada'), [ERROR_AL_CARGAR], `a load with the storage ${como}`);
+    assert.deepStrictEqual(await p.respuesta('cargar privada'), [ERROR_AL_CARGAR], `a load with the storage ${como}`);
     // The game goes on.
-    contiene(await p.orden('mirar'), 'Te encuentras en una bifurcación del camino');
+    contiene(await p.respuesta('mirar'), 'Te encuentras en una bifurcación del camino');
     await ctx.close();
   }
 
@@ -219,8 +212,8 @@ casos.fallos = async ({ browser, base }) => {
   await page.goto(p.url);
   await p.listo();
   await p.esperarPrompt();
-  await p.orden('n');
-  assert.deepStrictEqual(await p.orden('salvar otra'), [ERROR_AL_SALVAR], 'a save with the storage full');
+  await p.respuesta('n');
+  assert.deepStrictEqual(await p.respuesta('salvar otra'), [ERROR_AL_SALVAR], 'a save with the storage full');
   assert.match(await aviso(p), /no tiene sitio para guardar más/);
   await noExiste(p, 'otra');
   // Room again.
@@ -228,10 +221,10 @@ casos.fallos = async ({ browser, base }) => {
   await page.reload();
   await p.listo();
   await p.esperarPrompt();
-  await p.orden('n');
-  linea(await p.orden('salvar antes'), 'De acuerdo. Situación antes.SAV salvada.');
+  await p.respuesta('n');
+  linea(await p.respuesta('salvar antes'), 'De acuerdo. Situación antes.SAV salvada.');
   const antes = await leerDelAlmacen(p, 'antes.SAV');
-  await p.orden('s');
+  await p.respuesta('s');
   await p.eval(() => {
     document.getElementById('aviso-ficheros').textContent = '';
     const poner = IDBObjectStore.prototype.put;
@@ -247,7 +240,7 @@ casos.fallos = async ({ browser, base }) => {
   assert.match(await aviso(p), /El almacenamiento del navegador ha fallado/);
   assert.ok((await leerDelAlmacen(p, 'antes.SAV')).equals(antes), 'the earlier save changed');
   assert.deepStrictEqual(sinRescate(await ficheros(p)), ['antes.MAP', 'antes.SAV']);
-  linea(await p.orden('cargar antes'), 'Ok.');
+  linea(await p.respuesta('cargar antes'), 'Ok.');
   assert.strictEqual(await lugar(p), 'Bifurcación');
   await ctx.close();
 };
@@ -259,13 +252,13 @@ casos['sin-idb'] = async ({ browser, base }) => {
   assert.strictEqual(await p.eval(() => typeof indexedDB), 'undefined');
   const sobre = await p.eval(() => document.getElementById('sobre-ficheros').textContent);
   assert.match(sobre, /no deja a las páginas guardar datos: .* dura solo mientras no cierres ni recargues la página/);
-  await p.orden('n');
-  linea(await p.orden('salvar visita'), 'De acuerdo. Situación visita.SAV salvada.');
+  await p.respuesta('n');
+  linea(await p.respuesta('salvar visita'), 'De acuerdo. Situación visita.SAV salvada.');
   await enLista(p, 'visita.SAV');
-  await p.orden('s');
-  linea(await p.orden('cargar visita'), 'Ok.');
+  await p.respuesta('s');
+  linea(await p.respuesta('cargar visita'), 'Ok.');
   assert.strictEqual(await lugar(p), 'Bifurcación');
-  linea(await p.orden('script notas'), 'Iniciando script: notas.SCR');
+  linea(await p.respuesta('script notas'), 'Iniciando script: notas.SCR');
   await enLista(p, 'notas.SCR');
   assert.deepStrictEqual(p.errores, [], 'the page reported errors');
   assert.strictEqual(await p.eval(() => document.getElementById('estado-pagina').textContent), '');
@@ -274,7 +267,7 @@ casos['sin-idb'] = async ({ browser, base }) => {
   await p.listo();
   await p.esperarPrompt();
   assert.deepStrictEqual(await ficheros(p), []);
-  assert.deepStrictEqual(await p.orden('cargar visita'), NO_EXISTE('visita'));
+  assert.deepStrictEqual(await p.respuesta('cargar visita'), NO_EXISTE('visita'));
   await ctx.close();
 };
 
@@ -289,7 +282,7 @@ casos.rescate = async ({ browser, base }) => {
   assert.ok(!(await avisado(p)), 'a rescue offered on a first visit');
   await hastaElCervatillo(p);
   const alli = await lugar(p);
-  linea(await p.orden('atacar ciervo'), 'Atacas al lindo cervatillo.');
+  linea(await p.respuesta('atacar ciervo'), 'Atacas al lindo cervatillo.');
   // The browser asks first; declined, the page and the fight stay.
   let preguntado = dialogo(p, false);
   await p.eval(() => { setTimeout(() => location.reload(), 0); });
@@ -307,11 +300,11 @@ casos.rescate = async ({ browser, base }) => {
   await p.listo();
   await p.esperarPrompt();
   assert.ok(await avisado(p), 'the rescue is not offered:\n' + (await p.registro()).join('\n') + '\n' + (await ficheros(p)).join(' '));
-  let r = await p.orden('cargar rescate');
+  let r = await p.respuesta('cargar rescate');
   linea(r, 'Ok.');
   contiene(r, 'cervatillo', 'the place on loading');
   assert.strictEqual(await lugar(p), alli);
-  linea(await p.orden('inventario'), '- pedrusco');
+  linea(await p.respuesta('inventario'), '- pedrusco');
   // Out of a fight, leaving is not asked.
   let preguntas = 0;
   p.page.on('dialog', (d) => { ++preguntas; d.accept(); });
@@ -324,11 +317,11 @@ casos.rescate = async ({ browser, base }) => {
   // A tab closed.
   ctx = await browser.createBrowserContext();
   p = await abrir(ctx, base);
-  await p.orden('n');
+  await p.respuesta('n');
   await p.page.close();
   p = await abrir(ctx, base);
   assert.ok(await avisado(p), 'the rescue of a closed tab is not offered');
-  linea(await p.orden('cargar rescate'), 'Ok.');
+  linea(await p.respuesta('cargar rescate'), 'Ok.');
   assert.strictEqual(await lugar(p), 'Bifurcación');
   const rescate = await leerDelAlmacen(p, 'rescate-1.SAV');
 
@@ -340,7 +333,7 @@ casos.rescate = async ({ browser, base }) => {
     document.dispatchEvent(new Event('visibilitychange'));
     return talvino.guardado();
   }, estado);
-  await p.orden('e');
+  await p.respuesta('e');
   await mostrar('hidden');
   assert.deepStrictEqual(await rescates(p), ['rescate-1.SAV', 'rescate-2.SAV'], 'the hidden game was not kept');
   assert.ok(!(await leerDelAlmacen(p, 'rescate-2.SAV')).equals(rescate), 'the hidden game was not kept');
@@ -375,9 +368,9 @@ casos.subidas = async ({ browser, base, descargas }) => {
 
   // A game walked through two places, saved with its map, and downloaded:
   // both files come.
-  await p.orden('n');
-  await p.orden('n');
-  linea(await p.orden('salvar viaje'), 'De acuerdo. Situación viaje.SAV salvada.');
+  await p.respuesta('n');
+  await p.respuesta('n');
+  linea(await p.respuesta('salvar viaje'), 'De acuerdo. Situación viaje.SAV salvada.');
   await enLista(p, 'viaje.SAV');
   assert.match(await p.eval(() => document.querySelector('#ficheros li').textContent), /viaje\.SAV \(con su mapa\)/);
   for (const f of ['viaje.SAV', 'viaje.MAP']) if (fs.existsSync(path.join(descargas, f))) fs.unlinkSync(path.join(descargas, f));
@@ -420,15 +413,15 @@ casos.subidas = async ({ browser, base, descargas }) => {
   const suMapa = fichero('Otra Vez.MAP', map);
   assert.strictEqual(await subir(p, otra, suMapa),
     'Partida subida como otravez.SAV, con su mapa. Para jugarla, teclea: CARGAR OTRAVEZ');
-  await p.orden('s');
-  linea(await p.orden('cargar otravez'), 'Ok.');
+  await p.respuesta('s');
+  linea(await p.respuesta('cargar otravez'), 'Ok.');
   const mapa = () => p.eval(() => document.querySelector('#panel-mapa .cuerpo').textContent);
   contiene([await mapa()], 'Bifurcación', 'the map panel');
   contiene([await mapa()], 'Salida', 'the map panel');
   // Without it, only the place the hero stands in; with another game's, the
   // map is refused and the game kept.
   assert.match(await subir(p, fichero('sola.SAV', sav)), /^Partida subida como sola\.SAV\. Para jugarla/);
-  linea(await p.orden('cargar sola'), 'Ok.');
+  linea(await p.respuesta('cargar sola'), 'Ok.');
   assert.ok(!(await mapa()).includes('Bifurcación'), 'a map drawn for a game uploaded without one');
   const ajeno = Buffer.from(map);
   ajeno[9] ^= 1;
@@ -437,7 +430,7 @@ casos.subidas = async ({ browser, base, descargas }) => {
   assert.ok(!(await ficheros(p)).includes('mixta.MAP'));
   // A map on its own, beside the game it belongs to.
   assert.strictEqual(await subir(p, fichero('sola.MAP', map)), 'Mapa subido como sola.MAP, junto a su partida sola.SAV.');
-  linea(await p.orden('cargar sola'), 'Ok.');
+  linea(await p.respuesta('cargar sola'), 'Ok.');
   contiene([await mapa()], 'Bifurcación', 'the map panel');
 
   // Over a game of that name, only if the player agrees.
@@ -479,7 +472,7 @@ casos.subidas = async ({ browser, base, descargas }) => {
     jugar('norte\nnorte\nsalvar terminal\n');
     assert.match(await subir(p, path.join(dirEscritorio, 'terminal.SAV'), path.join(dirEscritorio, 'terminal.MAP')),
       /^Partida subida como terminal\.SAV, con su mapa\./);
-    linea(await p.orden('cargar terminal'), 'Ok.');
+    linea(await p.respuesta('cargar terminal'), 'Ok.');
     contiene([await mapa()], 'Bifurcación', 'the map panel of a game walked in the terminal');
     fs.copyFileSync(path.join(descargas, 'viaje.SAV'), path.join(dirEscritorio, 'viaje.SAV'));
     fs.copyFileSync(path.join(descargas, 'viaje.MAP'), path.join(dirEscritorio, 'viaje.MAP'));
@@ -496,8 +489,8 @@ casos.borrar = async ({ browser, base }) => {
   const b = await abrir(browser, base);
   // The browser shows the dialogs of the tab in front only.
   await a.page.bringToFront();
-  await a.orden('n');
-  linea(await a.orden('salvar tirar'), 'De acuerdo. Situación tirar.SAV salvada.');
+  await a.respuesta('n');
+  linea(await a.respuesta('salvar tirar'), 'De acuerdo. Situación tirar.SAV salvada.');
   await enLista(a, 'tirar.SAV');
   await enLista(b, 'tirar.SAV');
 
@@ -521,12 +514,12 @@ casos.borrar = async ({ browser, base }) => {
   await noExiste(a, 'tirar');
 
   // A transcript still being written is not deleted.
-  linea(await a.orden('script diario'), 'Iniciando script: diario.SCR');
+  linea(await a.respuesta('script diario'), 'Iniciando script: diario.SCR');
   await enLista(a, 'diario.SCR');
   await a.page.click('button[data-borrar="diario.SCR"]');
   await a.page.waitForFunction(() => /sigue abierta/.test(document.getElementById('aviso-ficheros').textContent));
   assert.strictEqual(await aviso(a), 'La transcripción diario.SCR sigue abierta: teclea UNSCRIPT antes de borrarla.');
-  linea(await a.orden('unscript'), 'Ok.');
+  linea(await a.respuesta('unscript'), 'Ok.');
   await a.eval(() => talvino.guardado());
   preguntado = dialogo(a, true);
   await a.page.click('button[data-borrar="diario.SCR"]');
@@ -535,4 +528,4 @@ casos.borrar = async ({ browser, base }) => {
   assert.strictEqual(await aviso(a), 'Se ha borrado la transcripción diario.SCR.');
 };
 
-correr(casos, 'almacen_test.cjs');
+correr(casos);

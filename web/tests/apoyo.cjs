@@ -49,15 +49,21 @@ class Pagina {
     this.errores = [];
   }
 
-  // Opens the page (with the game's options in its address), and waits
-  // until the game waits for a key unless told not to.
-  static async abrir(browser, base, { opciones, ventana = 'escritorio', esperar = true } = {}) {
-    const page = await browser.newPage();
+  // Opens the page in a browser or one of its contexts (with the game's
+  // options in its address), `antes` run before the page's own scripts,
+  // and waits until the game waits for a key unless told not to.  What
+  // the page reports as an error is kept in `errores`.
+  static async abrir(donde, base, { opciones, ventana = 'escritorio', esperar = true, antes } = {}) {
+    const page = await donde.newPage();
     await page.setViewport(VENTANAS[ventana] || ventana);
     const url = base + (opciones ? '?opciones=' + encodeURIComponent(opciones) : '');
     const p = new Pagina(page, url);
     page.on('pageerror', (e) => { p.errores.push(e.message); console.error('page error:', e.message); });
-    page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warn') console.error('console:', m.text()); });
+    page.on('console', (m) => {
+      if (m.type() === 'error') p.errores.push(m.text());
+      if (m.type() === 'error' || m.type() === 'warn') console.error('console:', m.text());
+    });
+    if (antes) await page.evaluateOnNewDocument(antes);
     await page.goto(url);
     if (esperar) await p.listo();
     return p;
@@ -72,6 +78,7 @@ class Pagina {
   fila(n) { return this.eval((n) => talvino.fila(n), n); }
   pantalla() { return this.eval(() => talvino.pantalla()); }
   registro() { return this.eval(() => talvino.registro()); }
+  barra() { return this.eval(() => talvino.barra()); }
 
   // Until the game waits again for a key, with the text on the screen.
   async esperarTexto(texto, ms = 15000) {
@@ -127,6 +134,12 @@ class Pagina {
     });
   }
 
+  // The reply alone: the lines after the command's echo, without the blank
+  // ones and the next prompt.
+  async respuesta(texto) {
+    return (await this.orden(texto)).slice(1, -1).filter((l) => l !== '');
+  }
+
   async tecla(nombre, veces = 1) {
     for (let i = 0; i < veces; ++i) await this.page.keyboard.press(nombre);
     await this.esperando();
@@ -141,6 +154,10 @@ class Pagina {
   }
 }
 
+// A line the game writes, whole.
+function linea(lineas, esperada, que) {
+  assert.ok(lineas.includes(esperada), `${que || 'the reply'} lacks the line "${esperada}":\n${lineas.join('\n')}`);
+}
 function contiene(lineas, trozo, que) {
   assert.ok(lineas.join('\n').includes(trozo), `${que || 'the reply'} lacks "${trozo}":\n${lineas.join('\n')}`);
 }
@@ -155,13 +172,16 @@ function correr(casos) {
   (async () => {
     fs.mkdirSync(artefactos, { recursive: true });
     const perfil = fs.mkdtempSync(path.join(os.tmpdir(), 'tlv-chromium-'));
-    const ctx = { sitio: path.resolve(sitio), artefactos, servidores: [], browser: null };
+    const descargas = fs.mkdtempSync(path.join(os.tmpdir(), 'tlv-descargas-'));
+    const ctx = { sitio: path.resolve(sitio), artefactos, descargas, servidores: [], browser: null };
     // A server for the case, closed with the case; `antes` as for servidor().
     ctx.servir = async (antes) => {
       const srv = await servidor(ctx.sitio, antes);
       ctx.servidores.push(srv);
       return `http://127.0.0.1:${srv.address().port}/`;
     };
+    // And one the case may take as it is.
+    ctx.base = await ctx.servir();
     let fallo = null;
     const inicio = Date.now();
     try {
@@ -178,6 +198,7 @@ function correr(casos) {
       if (ctx.browser) await ctx.browser.close().catch(() => {});
       for (const s of ctx.servidores) s.close();
       fs.rmSync(perfil, { recursive: true, force: true });
+      fs.rmSync(descargas, { recursive: true, force: true });
     }
     const s = ((Date.now() - inicio) / 1000).toFixed(1);
     if (fallo) {
@@ -189,4 +210,4 @@ function correr(casos) {
   })();
 }
 
-module.exports = { Pagina, VENTANAS, contiene, correr, pausa, servidor, navegador };
+module.exports = { Pagina, VENTANAS, linea, contiene, correr, pausa, servidor, navegador };

@@ -23,49 +23,9 @@
 const assert = require('assert');
 const childProcess = require('child_process');
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
-
-const [caso, SITIO, ARTEFACTOS] = process.argv.slice(2);
-const CHROMIUM = process.env.TALVINO_CHROMIUM || '/usr/bin/chromium';
-const pausa = (ms) => new Promise((r) => setTimeout(r, ms));
-
-// ---- the static server, on this machine only ---------------------------
-const TIPOS = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.txt': 'text/plain; charset=utf-8',
-};
-
-function servir(dir) {
-  const srv = http.createServer((pet, res) => {
-    let ruta = decodeURIComponent(new URL(pet.url, 'http://localhost').pathname);
-    if (ruta === '/') ruta = '/index.html';
-    const f = path.join(dir, path.normalize(ruta));
-    if (!f.startsWith(dir)) { res.writeHead(403); res.end(); return; }
-    fs.readFile(f, (err, datos) => {
-      if (err) { res.writeHead(404); res.end(); return; }
-      res.writeHead(200, { 'Content-Type': TIPOS[path.extname(f)] || 'application/octet-stream' });
-      res.end(datos);
-    });
-  });
-  return new Promise((ok) => srv.listen(0, '127.0.0.1', () => ok(srv)));
-}
-
-// ---- the browser ---------------------------------------------------------
-async function navegador(perfil) {
-  const args = [
-    '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${perfil}`, '--window-size=1400,900',
-  ];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  // Only these flags: none of puppeteer's own defaults.
-  return puppeteer.launch({ executablePath: CHROMIUM, headless: false, ignoreDefaultArgs: true, args });
-}
+const { Pagina, correr, linea, contiene, pausa } = require('./apoyo.cjs');
 
 // Before the page's own scripts: every timer and animation frame the page
 // sets, and when each fires, so that the page's idleness can be measured.
@@ -89,99 +49,17 @@ function vigilarTemporizadores() {
   };
 }
 
-class Pagina {
-  constructor(page, url) {
-    this.page = page;
-    this.url = url;
-  }
-
-  static async abrir(browser, base, opciones) {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1400, height: 900 });
-    page.on('pageerror', (e) => { console.error('page error:', e.message); });
-    page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warn') console.error('console:', m.text()); });
-    await page.evaluateOnNewDocument(vigilarTemporizadores);
-    const url = base + (opciones ? '?opciones=' + encodeURIComponent(opciones) : '');
-    const p = new Pagina(page, url);
-    await page.goto(url);
-    await p.listo();
-    return p;
-  }
-
-  async listo() {
-    await this.page.waitForFunction(() => window.talvino && window.Module && Module.pagina && talvino.esperando(),
-      { timeout: 30000 });
-  }
-
-  eval(f, ...a) { return this.page.evaluate(f, ...a); }
-  fila(n) { return this.eval((n) => talvino.fila(n), n); }
-  pantalla() { return this.eval(() => talvino.pantalla()); }
-  registro() { return this.eval(() => talvino.registro()); }
-  barra() { return this.eval(() => talvino.barra()); }
-
-  // Until the game waits again for a key, with the text on the screen.
-  async esperarTexto(texto, ms = 15000) {
-    try {
-      await this.page.waitForFunction((t) => talvino.pantalla().some((l) => l.includes(t)) && talvino.esperando(),
-        { timeout: ms, polling: 50 }, texto);
-    } catch (e) {
-      throw new Error(`"${texto}" never came; the screen:\n${(await this.pantalla()).join('\n')}`);
-    }
-  }
-
-  async esperarPrompt(ms = 15000) {
-    try {
-      await this.page.waitForFunction(() => talvino.fila(25).startsWith('TLV:>') && talvino.esperando(),
-        { timeout: ms, polling: 50 });
-    } catch (e) {
-      throw new Error(`no prompt; the screen:\n${(await this.pantalla()).join('\n')}`);
-    }
-  }
-
-  // From the title to the first prompt.
-  async empezar() {
-    await this.esperarTexto('Pulsa ESPACIO para empezar');
-    await this.page.keyboard.press('Space');
-    await this.esperarTexto('Sator, Crónicas de Ella.');
-    await this.page.keyboard.press('Space');
-    await this.esperarPrompt();
-  }
-
-  // Types a command and returns the lines the log gained from its echo to
-  // the next prompt.
-  async orden(texto) {
-    const antes = (await this.registro()).length;
-    await this.page.keyboard.type(texto);
-    await this.page.keyboard.press('Enter');
-    await this.page.waitForFunction((n) => talvino.registro().length > n && talvino.fila(25).startsWith('TLV:>') &&
-      talvino.esperando(), { timeout: 15000, polling: 50 }, antes + 1);
-    const log = await this.registro();
-    // The provisional prompt line is the one it was typed on.
-    const eco = log.lastIndexOf('TLV:>' + texto.trim(), log.length - 2);
-    return log.slice(eco >= 0 ? eco + 1 : antes, -1).filter((l) => l !== '');
-  }
-
-  async tecla(nombre, veces = 1) {
-    for (let i = 0; i < veces; ++i) await this.page.keyboard.press(nombre);
-    await this.page.waitForFunction(() => talvino.esperando(), { timeout: 15000, polling: 50 });
-  }
-}
-
-// A line the game writes, whole.
-function linea(lineas, esperada, que) {
-  assert.ok(lineas.includes(esperada), `${que || 'the reply'} lacks the line "${esperada}":\n${lineas.join('\n')}`);
-}
-function contiene(lineas, trozo, que) {
-  assert.ok(lineas.join('\n').includes(trozo), `${que || 'the reply'} lacks "${trozo}":\n${lineas.join('\n')}`);
-}
+// The page as these cases open it: a wide window, every timer watched.
+const abrir = (browser, base, opciones) =>
+  Pagina.abrir(browser, base, { opciones, ventana: { width: 1400, height: 900 }, antes: vigilarTemporizadores });
 
 // ---- the cases -------------------------------------------------------------
 const casos = {};
 
-casos.partida = async ({ browser, base }) => {
-  const p = await Pagina.abrir(browser, base, '--seed=1');
+casos.partida = async ({ browser, base, artefactos }) => {
+  const p = await abrir(browser, base, '--seed=1');
   await p.empezar();
-  const foto = path.join(ARTEFACTOS, 'pagina-en-el-prompt.png');
+  const foto = path.join(artefactos, 'pagina-en-el-prompt.png');
   await p.page.screenshot({ path: foto });
   assert.ok(fs.statSync(foto).size > 10000, 'the screenshot is empty');
 
@@ -191,7 +69,7 @@ casos.partida = async ({ browser, base }) => {
   const log = await p.registro();
   contiene(log, "dicen 'Wina'", 'the log');
 
-  let r = await p.orden('n');
+  let r = await p.respuesta('n');
   contiene(r, 'Te encuentras en una bifurcación del camino');
   assert.match(await p.fila(1), /^ Bifurcación +0 puntos de 136/);
   // Beside the terminal, the map of the places walked, kept up each turn.
@@ -203,18 +81,18 @@ casos.partida = async ({ browser, base }) => {
   assert.strictEqual(mapa.titulo, 'Mapa');
   contiene([mapa.texto], 'Bifurcación', 'the map panel');
   contiene([mapa.texto], 'Salida', 'the map panel');
-  r = await p.orden('n');
+  r = await p.respuesta('n');
   linea(r, 'Aquí hay un pedrusco.');
-  linea(await p.orden('coge piedra'), 'Coges el pedrusco.');
-  await p.orden('s');
-  for (const d of ['e', 'e', 'e']) await p.orden(d);
-  r = await p.orden('n');
+  linea(await p.respuesta('coge piedra'), 'Coges el pedrusco.');
+  await p.respuesta('s');
+  for (const d of ['e', 'e', 'e']) await p.respuesta(d);
+  r = await p.respuesta('n');
   linea(r, 'Un pequeño cervatillo se halla aquí, paciendo tranquilamente.');
-  linea(await p.orden('agresiva'), 'Táctica agresiva.');
+  linea(await p.respuesta('agresiva'), 'Táctica agresiva.');
 
   // The fight goes on with no key pressed: a round comes by itself.
   const lineasAntes = (await p.registro()).length;
-  linea(await p.orden('atacar ciervo'), 'Atacas al lindo cervatillo.');
+  linea(await p.respuesta('atacar ciervo'), 'Atacas al lindo cervatillo.');
   const desde = Date.now();
   await p.page.waitForFunction((n) => talvino.registro().slice(n).some((l) => l.endsWith('(...)')),
     { timeout: 12000, polling: 100 }, lineasAntes);
@@ -228,12 +106,12 @@ casos.partida = async ({ browser, base }) => {
   await p.page.waitForFunction(() => talvino.registro().some((l) => l.includes('cervaticidio')) &&
     talvino.esperando(), { timeout: 60000, polling: 200 });
   await p.esperarPrompt();
-  const info = await p.orden('info');
+  const info = await p.respuesta('info');
   contiene(info, 'Eres Talvino de nivel');
   const barraAntes = await p.barra();
 
   // Saved in the browser, 596 bytes, with its map.
-  linea(await p.orden('salvar prueba'), 'De acuerdo. Situación prueba.SAV salvada.');
+  linea(await p.respuesta('salvar prueba'), 'De acuerdo. Situación prueba.SAV salvada.');
   await p.eval(() => talvino.guardado());
   const ficheros = await p.eval(() => talvino.ficheros());
   assert.deepStrictEqual(ficheros, [{ nombre: 'prueba.MAP', bytes: 408 }, { nombre: 'prueba.SAV', bytes: 596 }]);
@@ -242,12 +120,12 @@ casos.partida = async ({ browser, base }) => {
   await p.page.reload();
   await p.listo();
   await p.empezar();
-  linea(await p.orden('inventario'), 'No tienes ningún objeto.');
-  r = await p.orden('cargar prueba');
+  linea(await p.respuesta('inventario'), 'No tienes ningún objeto.');
+  r = await p.respuesta('cargar prueba');
   linea(r, 'Ok.');
   contiene(r, 'cervatillo', 'the place on loading');
-  linea(await p.orden('inventario'), '- pedrusco');
-  assert.deepStrictEqual(await p.orden('info'), info);
+  linea(await p.respuesta('inventario'), '- pedrusco');
+  assert.deepStrictEqual(await p.respuesta('info'), info);
   assert.strictEqual(await p.barra(), barraAntes);
 
   // Idle at the prompt: the main thread does next to nothing, and the only
@@ -287,7 +165,7 @@ casos.partida = async ({ browser, base }) => {
 };
 
 casos.ficheros = async ({ browser, base, descargas }) => {
-  const p = await Pagina.abrir(browser, base, '/P --seed=1');
+  const p = await abrir(browser, base, '/P --seed=1');
   await p.esperarPrompt();
   const cdp = await p.page.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: descargas });
@@ -302,10 +180,10 @@ casos.ficheros = async ({ browser, base, descargas }) => {
   };
 
   // SCRIPT: the transcript is offered for download.
-  let r = await p.orden('script diario');
+  let r = await p.respuesta('script diario');
   linea(r, 'Iniciando script: diario.SCR');
-  await p.orden('n');
-  linea(await p.orden('unscript'), 'Ok.');
+  await p.respuesta('n');
+  linea(await p.respuesta('unscript'), 'Ok.');
   await p.eval(() => talvino.guardado());
   const aviso = await p.eval(() => document.getElementById('aviso-ficheros').textContent);
   assert.match(aviso, /diario\.SCR/);
@@ -315,7 +193,7 @@ casos.ficheros = async ({ browser, base, descargas }) => {
   assert.ok(scr.includes('\r\n'), 'the transcript keeps its DOS line ends');
 
   // A saved game downloaded is the game's file, byte for byte.
-  linea(await p.orden('salvar viaje'), 'De acuerdo. Situación viaje.SAV salvada.');
+  linea(await p.respuesta('salvar viaje'), 'De acuerdo. Situación viaje.SAV salvada.');
   await p.eval(() => talvino.guardado());
   const sav = await descargar('viaje.SAV');
   assert.strictEqual(sav.length, 596);
@@ -334,8 +212,8 @@ casos.ficheros = async ({ browser, base, descargas }) => {
   };
   assert.match(await subir(copia), /copiadeviaje\.SAV.*CARGAR COPIADEVIAJE/);
   await p.eval(() => { document.getElementById('aviso-ficheros').textContent = ''; });
-  await p.orden('s');
-  r = await p.orden('cargar copiadeviaje');
+  await p.respuesta('s');
+  r = await p.respuesta('cargar copiadeviaje');
   linea(r, 'Ok.');
   contiene(r, 'Te encuentras en una bifurcación del camino');
   assert.match(await p.barra(), /^Bifurcación · /);
@@ -358,9 +236,9 @@ casos.ficheros = async ({ browser, base, descargas }) => {
       { cwd: dir, input: entrada, encoding: 'utf8' });
     jugar('norte\nnorte\ncoge piedra\nsalvar terminal\n');
     await subir(path.join(dir, 'terminal.SAV'));
-    r = await p.orden('cargar terminal');
+    r = await p.respuesta('cargar terminal');
     linea(r, 'Ok.');
-    linea(await p.orden('inventario'), '- pedrusco');
+    linea(await p.respuesta('inventario'), '- pedrusco');
     fs.copyFileSync(path.join(descargas, 'viaje.SAV'), path.join(dir, 'viaje.SAV'));
     const salida = jugar('cargar viaje\n');
     assert.match(salida, /Te encuentras en una bifurcación del camino/);
@@ -370,7 +248,7 @@ casos.ficheros = async ({ browser, base, descargas }) => {
 };
 
 casos.teclas = async ({ browser, base }) => {
-  const p = await Pagina.abrir(browser, base, '/P --seed=1');
+  const p = await abrir(browser, base, '/P --seed=1');
   await p.esperarPrompt();
   const k = p.page.keyboard;
 
@@ -435,13 +313,13 @@ casos.teclas = async ({ browser, base }) => {
   assert.match(await p.fila(1), /^ Bifurcación +0 puntos de 136/);
 
   // SISTEMA has no shell to run here.
-  linea(await p.orden('sistema ls'), 'La orden SISTEMA no está disponible en el navegador.');
-  linea(await p.orden('sistema'), 'La orden SISTEMA no está disponible en el navegador.');
-  contiene(await p.orden('mirar'), 'Te encuentras en una bifurcación del camino');
+  linea(await p.respuesta('sistema ls'), 'La orden SISTEMA no está disponible en el navegador.');
+  linea(await p.respuesta('sistema'), 'La orden SISTEMA no está disponible en el navegador.');
+  contiene(await p.respuesta('mirar'), 'Te encuentras en una bifurcación del camino');
 };
 
 casos.deshacer = async ({ browser, base }) => {
-  const p = await Pagina.abrir(browser, base, '/P --seed=1');
+  const p = await abrir(browser, base, '/P --seed=1');
   await p.esperarPrompt();
   const k = p.page.keyboard;
   const altU = async () => {
@@ -456,11 +334,11 @@ casos.deshacer = async ({ browser, base }) => {
   };
 
   // Typed, and Alt-U, which shows it on the line as typed.
-  await p.orden('n');
-  await p.orden('n');
-  linea(await p.orden('coge piedra'), 'Coges el pedrusco.');
-  linea(await p.orden('deshacer'), 'Deshecha la orden "coge piedra".');
-  linea(await p.orden('inventario'), 'No tienes ningún objeto.');
+  await p.respuesta('n');
+  await p.respuesta('n');
+  linea(await p.respuesta('coge piedra'), 'Coges el pedrusco.');
+  linea(await p.respuesta('deshacer'), 'Deshecha la orden "coge piedra".');
+  linea(await p.respuesta('inventario'), 'No tienes ningún objeto.');
   const r = await altU();
   linea(r, 'TLV:>deshacer', 'the log');
   linea(r, 'Deshecha la orden "n".');
@@ -468,9 +346,9 @@ casos.deshacer = async ({ browser, base }) => {
 
   // Refused in a fight; after the death it brings, the end menu's fourth
   // line gives back the game before the attack.
-  linea(await p.orden('n'), 'Un leñador se encuentra aquí buscando un árbol para talar.');
-  linea(await p.orden('atacar al leñador'), 'Atacas a Höltz.');
-  linea(await p.orden('deshacer'), 'No puedes deshacer en mitad de una pelea.');
+  linea(await p.respuesta('n'), 'Un leñador se encuentra aquí buscando un árbol para talar.');
+  linea(await p.respuesta('atacar al leñador'), 'Atacas a Höltz.');
+  linea(await p.respuesta('deshacer'), 'No puedes deshacer en mitad de una pelea.');
   await p.esperarTexto('D - Deshacer la última orden', 90000);
   contiene(await p.pantalla(), 'Nueva partida - Cargar situación - Volver al DOS');
   const antes = (await p.registro()).length;
@@ -479,14 +357,14 @@ casos.deshacer = async ({ browser, base }) => {
   const vuelta = (await p.registro()).slice(antes);
   linea(vuelta, 'Deshecha la orden "atacar al leñador".');
   linea(vuelta, 'Un leñador se encuentra aquí buscando un árbol para talar.');
-  linea(await p.orden('info'), 'Puntos de vida (HIT POINTS): 08/08');
+  linea(await p.respuesta('info'), 'Puntos de vida (HIT POINTS): 08/08');
 
   // SALVAR over a saved game asks: N keeps it as it was, S replaces it.
-  linea(await p.orden('salvar aqui'), 'De acuerdo. Situación aqui.SAV salvada.');
+  linea(await p.respuesta('salvar aqui'), 'De acuerdo. Situación aqui.SAV salvada.');
   await p.eval(() => talvino.guardado());
   const leer = () => p.eval(async () => Array.from(await Module.almacen.leer('aqui.SAV')));
   const guardada = await leer();
-  await p.orden('n');
+  await p.respuesta('n');
   const pregunta = async (respuesta) => {
     const antes = (await p.registro()).length;
     await k.type('salvar aqui');
@@ -504,19 +382,19 @@ casos.deshacer = async ({ browser, base }) => {
   assert.notDeepStrictEqual(await leer(), guardada);
 
   // CARGAR alone, and with a name there is not: the list of the storage.
-  let lista = await p.orden('cargar');
+  let lista = await p.respuesta('cargar');
   linea(lista, 'Sintaxis: CARGAR + nombre_fichero.');
   linea(lista, 'Situaciones guardadas, la más reciente primero:');
   // (The log keeps a line without the blanks it begins with.)
   assert.ok(lista.some((l) => /^ *aqui {9}Casa de Srinik +0 puntos  \d\d\/\d\d\/\d{4} \d\d:\d\d$/.test(l)),
     lista.join('\n'));
-  lista = await p.orden('cargar otra');
+  lista = await p.respuesta('cargar otra');
   linea(lista, 'No existe la situación otra.SAV.');
   assert.ok(lista.some((l) => l.trimStart().startsWith('aqui ')), lista.join('\n'));
 };
 
 casos.final = async ({ browser, base }) => {
-  const p = await Pagina.abrir(browser, base, '/P --seed=1');
+  const p = await abrir(browser, base, '/P --seed=1');
   await p.esperarPrompt();
 
   // The log is a live region beside the screen.
@@ -538,9 +416,9 @@ casos.final = async ({ browser, base }) => {
 
   // Killing the woodcutter ends the game: the end menu's new game is
   // played in the page.
-  await p.orden('norte');
-  await p.orden('norte');
-  await p.orden('coge piedra');
+  await p.respuesta('norte');
+  await p.respuesta('norte');
+  await p.respuesta('coge piedra');
   await p.page.keyboard.type('mata al leñador');
   await p.page.keyboard.press('Enter');
   for (let i = 0; i < 40; ++i) {
@@ -551,7 +429,7 @@ casos.final = async ({ browser, base }) => {
   await p.esperarTexto('Nueva partida - Cargar situación - Volver al DOS');
   await p.tecla('n');
   await p.esperarPrompt();
-  linea(await p.orden('inventario'), 'No tienes ningún objeto.');
+  linea(await p.respuesta('inventario'), 'No tienes ningún objeto.');
   assert.match(await p.barra(), /^Salida norte de Wina · 0 puntos de 136$/);
 
   // FIN ends the run; the page says so, and Return starts another.
@@ -569,46 +447,4 @@ casos.final = async ({ browser, base }) => {
   await p.esperarPrompt();
 };
 
-// ---- the run -------------------------------------------------------------
-// The case named on the command line, from this table of cases (the other
-// tests of the page run theirs here too).
-async function correr(casos, fichero) {
-  if (!casos[caso] || !SITIO || !ARTEFACTOS) {
-    console.error(`usage: ${fichero} {${Object.keys(casos).join('|')}} SITE_DIR ARTEFACT_DIR`);
-    process.exit(2);
-  }
-  fs.mkdirSync(ARTEFACTOS, { recursive: true });
-  const perfil = fs.mkdtempSync(path.join(os.tmpdir(), 'tlv-chromium-'));
-  const descargas = fs.mkdtempSync(path.join(os.tmpdir(), 'tlv-descargas-'));
-  const srv = await servir(path.resolve(SITIO));
-  const base = `http://127.0.0.1:${srv.address().port}/`;
-  let browser = null;
-  let fallo = null;
-  const inicio = Date.now();
-  try {
-    browser = await navegador(perfil);
-    await casos[caso]({ browser, base, descargas });
-  } catch (e) {
-    fallo = e;
-    try {
-      const pages = browser ? await browser.pages() : [];
-      const ultima = pages[pages.length - 1];
-      if (ultima) await ultima.screenshot({ path: path.join(ARTEFACTOS, `fallo-${caso}.png`) });
-    } catch (e2) { /* the browser may have gone */ }
-  } finally {
-    if (browser) await browser.close().catch(() => {});
-    srv.close();
-    fs.rmSync(perfil, { recursive: true, force: true });
-    fs.rmSync(descargas, { recursive: true, force: true });
-  }
-  const s = ((Date.now() - inicio) / 1000).toFixed(1);
-  if (fallo) {
-    console.error(fallo.stack || fallo);
-    console.log(`web/${caso}: FAILED (${s} s)`);
-    process.exit(1);
-  }
-  console.log(`web/${caso}: ok (${s} s)`);
-}
-
-module.exports = { Pagina, correr, linea, contiene, pausa };
-if (require.main === module) correr(casos, 'pagina_test.cjs');
+if (require.main === module) correr(casos);
