@@ -89,3 +89,15 @@ terminal_restaurado() {
         fallo "colours left on after the game"
     return 0
 }
+
+# From the village gate to the fawn in the forest, walking with the game's
+# prompt after each step, and a fight with it begun.
+pelea_con_el_cervatillo() {
+    for d in n e e e n; do
+        teclas "$d" Enter
+        esperar_fila 25 "TLV:>"
+    done
+    esperar_texto "cervatillo se halla aquí" || fallo "the fawn is not in the forest"
+    teclas "atacar ciervo" Enter
+    esperar_texto "Atacas al lindo cervatillo." || fallo "no fight"
+}

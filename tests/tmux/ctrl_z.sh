@@ -40,13 +40,7 @@ ronda_aplazada() {
 shell_en_panel
 teclas "('$BIN' /P --seed=1; echo \$? > estado)" Enter
 hasta_el_prompt
-for d in n e e e n; do
-    teclas "$d" Enter
-    esperar_fila 25 "TLV:>"
-done
-esperar_texto "cervatillo se halla aquí" || fallo "the fawn is not in the forest"
-teclas "atacar ciervo" Enter
-esperar_texto "Atacas al lindo cervatillo." || fallo "no fight"
+pelea_con_el_cervatillo
 teclas "examina el cie"
 esperar_fila 25 "TLV:>examina el cie"
 BARRA=$(fila 1)

@@ -93,13 +93,7 @@ teclas 's' Enter
 esperar_texto "TLV:>coge las" || fallo "the half-typed line was not kept"
 
 # A fight: the round comes while the pages are open, and closes them.
-for d in n e e e n; do
-    teclas "$d" Enter
-    esperar_fila 25 "TLV:>"
-done
-esperar_texto "cervatillo se halla aquí" || fallo "the fawn is not in the forest"
-teclas "atacar ciervo" Enter
-esperar_texto "Atacas al lindo cervatillo." || fallo "no fight"
+pelea_con_el_cervatillo
 esperar_fila 25 "TLV:>"
 teclas 'mir'
 esperar_fila 25 "TLV:>mir"
