@@ -44,6 +44,13 @@ void igualar_lo_ajeno(Estado& a, const Estado& de) {
     for (std::size_t i = situacion::C2_CONTROL; i < a.ctrl2.size(); ++i) a.ctrl2[i] = de.ctrl2[i];
 }
 
+// The map as the game plays by it: what it remembers of the places, not the
+// hints read.
+bool mismo_mapa(Recorrido a, const Recorrido& b) {
+    a.pistas() = b.pistas();
+    return a == b;
+}
+
 }  // namespace
 
 Instantanea instantanea(std::string orden) {
@@ -65,16 +72,6 @@ void reponer(const Instantanea& f, std::int32_t ahora) {
     recorrido().pistas() = pistas;
 }
 
-namespace {
-
-// The map as the game plays by it: what it remembers of the places, not the
-// hints read.
-bool mismo_mapa(Recorrido a, const Recorrido& b) {
-    a.pistas() = b.pistas();
-    return a == b;
-}
-
-}  // namespace
 
 bool mismo_juego(const Estado& a, const Estado& b) {
     Estado c = a;
