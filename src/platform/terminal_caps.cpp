@@ -93,6 +93,8 @@ Capacidades capacidades_del_terminal() {
     c.borrar_pantalla = cadena("clear");
     c.borrar_linea = cadena("el");
     c.subir_texto = cadena("ind");
+    if (std::string indn = cadena("indn"); !indn.empty())
+        c.subir_filas = [f = recordando(indn)](int filas) { return f(filas, 0); };
     c.borra_con_fondo = bandera("bce") || dentro_de_tmux();
     c.esquina_segura = !bandera("am") || bandera("xenl");
     return c;

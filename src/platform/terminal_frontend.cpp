@@ -254,6 +254,7 @@ private:
     // last made into `deseada_` there, and whether it is new this paint.
     static constexpr std::uint64_t SIN_SELLO = ~0ull;
     std::vector<std::uint64_t> sellos_pintados_;
+    std::vector<int> subidas_;
     std::vector<char> cambiadas_;
     bool aviso_en_deseada_ = false;
     std::array<Estilo, 256> estilos_{};
@@ -433,6 +434,9 @@ void TerminalFrontend::pintar_todo() {
     // that went up the screen is taken from where it was drawn, lower down
     // (those rows are still as they were, being done from the top).
     const auto ancho = static_cast<std::size_t>(columnas);
+    // How far each row taken from lower down went up: the painter is told
+    // the shift most of them share, and need not look for it.
+    subidas_.assign(static_cast<std::size_t>(filas), 0);
     for (int r = 1; r <= FILAS; ++r) {
         const int y = en_pantalla(r);
         if (r == oculta || y < 0 || y >= filas) continue;
@@ -444,15 +448,19 @@ void TerminalFrontend::pintar_todo() {
         const auto antes = std::find(sellos_pintados_.begin() + y + 1, sellos_pintados_.end(), sello);
         sellos_pintados_[uy] = sello;
         if (antes != sellos_pintados_.end()) {
-            std::copy_n(&deseada_[static_cast<std::size_t>(antes - sellos_pintados_.begin()) * ancho], ancho, destino);
+            const auto desde = static_cast<std::size_t>(antes - sellos_pintados_.begin());
+            std::copy_n(&deseada_[desde * ancho], ancho, destino);
+            ++subidas_[desde - uy];
             continue;
         }
         const FilaDeCeldas& fila = console_.celdas(r);
         for (std::size_t c = 0; c < fila.size() && c < ancho; ++c)
             destino[c] = CeldaDeTerminal{fila[c].ch, estilos_[fila[c].attr]};
     }
+    const auto mas_comun = std::max_element(subidas_.begin(), subidas_.end());
+    const int subida = *mas_comun > 0 ? static_cast<int>(mas_comun - subidas_.begin()) : 0;
     escribir_todo(pintor_->pintar(deseada_, en_pantalla(console_.wherey()), console_.wherex() - 1,
-                                  console_.cursor() != Cursor::oculto, cambiadas_));
+                                  console_.cursor() != Cursor::oculto, cambiadas_, subida));
 }
 
 void TerminalFrontend::pintar_aviso() {

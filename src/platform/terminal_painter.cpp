@@ -1,6 +1,8 @@
 #include "platform/terminal_painter.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "platform/utf8.hpp"
 
@@ -17,6 +19,17 @@ constexpr int FILAS_PARA_DESPLAZAR = 3;
 // Blanks at the end of a row are cleared where more than this many of
 // them change (the clear and the move to it cost about as much).
 constexpr int BLANCOS_PARA_BORRAR = 2;
+
+// Cells have no padding, so two runs of them are equal where their bytes
+// are: rows are compared a block at a time, not cell by cell (the painter
+// compares many rows, most of them equal).
+static_assert(std::has_unique_object_representations_v<CeldaDeTerminal>);
+bool iguales(const CeldaDeTerminal* a, const CeldaDeTerminal* b, std::size_t n) {
+    return std::memcmp(a, b, n * sizeof(CeldaDeTerminal)) == 0;
+}
+bool iguales(std::span<const CeldaDeTerminal> a, std::span<const CeldaDeTerminal> b) {
+    return a.size() == b.size() && iguales(a.data(), b.data(), a.size());
+}
 
 bool fila_en_blanco(std::span<const CeldaDeTerminal> fila) {
     return std::all_of(fila.begin(), fila.end(), [](const CeldaDeTerminal& c) { return c.ch == U' '; });
@@ -70,22 +83,34 @@ void PintorDeTerminal::poner_estilo(const Estilo& e, std::string& out) {
     estilo_conocido_ = true;
 }
 
-void PintorDeTerminal::escribir(const CeldaDeTerminal& c, int fila, int columna, std::string& out) {
-    const bool esquina = fila == filas_ - 1 && columna == columnas_ - 1;
-    if (esquina && !cap_.esquina_segura) return;
-    // Mostly the next cell, in the colours in force: that costs nothing.
-    if (fila != fila_ || columna != columna_) mover(fila, columna, out);
-    if (!estilo_conocido_ || !(c.estilo == estilo_)) poner_estilo(c.estilo, out);
-    // The console holds no control characters; should one come, a blank
-    // keeps the terminal's cursor where it is counted.
-    if (c.ch >= 0x20 && c.ch < 0x7F)
-        out.push_back(static_cast<char>(c.ch));
-    else
-        codificar(c.ch < 0x20 || c.ch == 0x7F ? U' ' : c.ch, out);
-    vista(fila, columna) = c;
-    // After the last column the cursor is where the terminal's wrap rules
-    // leave it: the next letter is placed afresh.
-    if (++columna_ >= columnas_) fila_ = columna_ = -1;
+void PintorDeTerminal::escribir(const CeldaDeTerminal* q, int fila, int desde, int hasta, std::string& out) {
+    const bool esquina = fila == filas_ - 1 && hasta == columnas_;
+    if (esquina && !cap_.esquina_segura) --hasta;
+    CeldaDeTerminal* v = &vista(fila, 0);
+    for (int i = desde; i < hasta;) {
+        // A run of one colour: one move and one colour at most, and after
+        // them the letters alone.
+        const Estilo& e = q[i].estilo;
+        int j = i + 1;
+        while (j < hasta && q[j].estilo == e) ++j;
+        if (fila != fila_ || i != columna_) mover(fila, i, out);
+        if (!estilo_conocido_ || !(e == estilo_)) poner_estilo(e, out);
+        for (int x = i; x < j; ++x) {
+            // The console holds no control characters; should one come, a
+            // blank keeps the terminal's cursor where it is counted.
+            const char32_t ch = q[x].ch;
+            if (ch >= 0x20 && ch < 0x7F)
+                out.push_back(static_cast<char>(ch));
+            else
+                codificar(ch < 0x20 || ch == 0x7F ? U' ' : ch, out);
+        }
+        std::copy(q + i, q + j, v + i);
+        columna_ = j;
+        // After the last column the cursor is where the terminal's wrap
+        // rules leave it: the next letter is placed afresh.
+        if (columna_ >= columnas_) fila_ = columna_ = -1;
+        i = j;
+    }
 }
 
 bool PintorDeTerminal::se_puede_borrar(const Estilo& e) const {
@@ -95,8 +120,9 @@ bool PintorDeTerminal::se_puede_borrar(const Estilo& e) const {
 // Text that went up the screen (the console scrolls its rows when the
 // bottom one overflows) is moved there by the terminal, and only the rows
 // that came in are written.
-void PintorDeTerminal::desplazar_si_conviene(std::span<const CeldaDeTerminal> deseada, std::string& out) {
-    if (!cap_.region || cap_.subir_texto.empty() || filas_ < FILAS_PARA_DESPLAZAR + 1) return;
+void PintorDeTerminal::desplazar_si_conviene(std::span<const CeldaDeTerminal> deseada, int subida,
+                                             std::string& out) {
+    if (!cap_.region || (cap_.subir_texto.empty() && !cap_.subir_filas) || filas_ < FILAS_PARA_DESPLAZAR + 1) return;
     const auto fila_de = [&](std::span<const CeldaDeTerminal> p, int r) {
         return p.subspan(static_cast<std::size_t>(r * columnas_), static_cast<std::size_t>(columnas_));
     };
@@ -108,25 +134,34 @@ void PintorDeTerminal::desplazar_si_conviene(std::span<const CeldaDeTerminal> de
     std::vector<char>& posibles = posibles_;
     posibles.assign(static_cast<std::size_t>(filas_), char{0});
     bool movida = false;
-    for (int r = 0; r < filas_; ++r) {
-        if (!mirar_[static_cast<std::size_t>(r)] || std::ranges::equal(fila_de(deseada, r), fila_de(visto_, r)))
+    const bool dicha = subida > 0 && subida < filas_;
+    if (dicha) {
+        // Told how far the text went up: nothing to look for.
+        posibles[static_cast<std::size_t>(subida)] = 1;
+        movida = true;
+        cambiadas = FILAS_PARA_DESPLAZAR;
+    }
+    for (int r = 0; !dicha && r < filas_; ++r) {
+        if (!mirar_[static_cast<std::size_t>(r)] || iguales(fila_de(deseada, r), fila_de(visto_, r)))
             continue;
         ++cambiadas;
         if (miradas >= FILAS_PARA_DESPLAZAR || fila_en_blanco(fila_de(deseada, r))) continue;
         ++miradas;
         for (int abajo = r + 1; abajo < filas_; ++abajo)
-            if (std::ranges::equal(fila_de(deseada, r), fila_de(visto_, abajo))) {
+            if (iguales(fila_de(deseada, r), fila_de(visto_, abajo))) {
                 posibles[static_cast<std::size_t>(abajo - r)] = 1;
                 movida = true;
             }
     }
     if (cambiadas < FILAS_PARA_DESPLAZAR || !movida) return;
-    // Blank rows are never counted as brought into place.
-    vacias_.resize(static_cast<std::size_t>(filas_));
-    for (int r = 0; r < filas_; ++r) vacias_[static_cast<std::size_t>(r)] = fila_en_blanco(fila_de(deseada, r));
+    // Blank rows are never counted as brought into place (whether one is
+    // blank is only asked of rows that match).
+    vacias_.assign(static_cast<std::size_t>(filas_), char{-1});
     const auto coincide = [&](int r, int k) {
-        return !vacias_[static_cast<std::size_t>(r)] &&
-               std::ranges::equal(fila_de(deseada, r), fila_de(visto_, r + k));
+        if (!iguales(fila_de(deseada, r), fila_de(visto_, r + k))) return false;
+        char& vacia = vacias_[static_cast<std::size_t>(r)];
+        if (vacia < 0) vacia = fila_en_blanco(fila_de(deseada, r));
+        return vacia == 0;
     };
     // The shift that brings the most rows of text to where they are
     // wanted, if it brings more than staying put does.
@@ -160,8 +195,12 @@ void PintorDeTerminal::desplazar_si_conviene(std::span<const CeldaDeTerminal> de
     poner_estilo(entrante, out);
     out += cap_.region(arriba, abajo);
     fila_ = columna_ = -1;
-    mover(abajo, 0, out);
-    for (int i = 0; i < k; ++i) out += cap_.subir_texto;
+    if (cap_.subir_filas) {
+        out += cap_.subir_filas(k);
+    } else {
+        mover(abajo, 0, out);
+        for (int i = 0; i < k; ++i) out += cap_.subir_texto;
+    }
     out += cap_.region(0, filas_ - 1);
     fila_ = columna_ = -1;
 
@@ -180,6 +219,7 @@ void PintorDeTerminal::pintar_fila(std::span<const CeldaDeTerminal> deseada, int
     const CeldaDeTerminal* q = &deseada[static_cast<std::size_t>(r * columnas_)];
     CeldaDeTerminal* v = &vista(r, 0);
     const int n = columnas_;
+    if (iguales(q, v, static_cast<std::size_t>(n))) return;
     int c0 = 0;
     while (c0 < n && q[c0] == v[c0]) ++c0;
     if (c0 == n) return;
@@ -206,13 +246,14 @@ void PintorDeTerminal::pintar_fila(std::span<const CeldaDeTerminal> deseada, int
             if (d == limite) break;
             bool barato = fila_ == r && columna_ == c && d - c <= HUECO_QUE_SE_ESCRIBE;
             for (int i = c; barato && i < d; ++i) barato = q[i].estilo == estilo_ && q[i].ch < 0x80;
-            if (barato)
-                for (int i = c; i < d; ++i) escribir(q[i], r, i, out);
+            if (barato) escribir(q, r, c, d, out);
             c = d;
             continue;
         }
-        escribir(q[c], r, c, out);
-        ++c;
+        int d = c + 1;
+        while (d < limite && !(q[d] == v[d])) ++d;
+        escribir(q, r, c, d, out);
+        c = d;
     }
     if (limite < n) {
         mover(r, limite, out);
@@ -223,7 +264,7 @@ void PintorDeTerminal::pintar_fila(std::span<const CeldaDeTerminal> deseada, int
 }
 
 std::string PintorDeTerminal::pintar(std::span<const CeldaDeTerminal> deseada, int fila, int columna,
-                                     bool situar_cursor, std::span<const char> cambiadas) {
+                                     bool situar_cursor, std::span<const char> cambiadas, int subida) {
     std::string out;
     if (deseada.size() != visto_.size()) return out;
     // Room for a screenful of letters at once.
@@ -248,7 +289,7 @@ std::string PintorDeTerminal::pintar(std::span<const CeldaDeTerminal> deseada, i
             std::fill(visto_.begin(), visto_.end(), CeldaDeTerminal{U'\0', Estilo{}});
         }
     }
-    desplazar_si_conviene(deseada, out);
+    desplazar_si_conviene(deseada, subida, out);
     for (int r = 0; r < filas_; ++r)
         if (mirar_[static_cast<std::size_t>(r)]) pintar_fila(deseada, r, out);
     if (situar_cursor && fila >= 0 && fila < filas_ && columna >= 0 && columna < columnas_)

@@ -59,6 +59,10 @@ struct Capacidades {
     std::string borrar_pantalla; // clear: blank screen, cursor home
     std::string borrar_linea;    // el
     std::string subir_texto;     // ind, at the bottom of the scrolling region
+    // The scrolling region up by so many rows, in one string, where the
+    // cursor is (indn).  Preferred to ind, which is mostly a line feed:
+    // the terminal driver turns each line feed into a write of its own.
+    std::function<std::string(int filas)> subir_filas;
     // Clearing fills with the background colour set at the time (bce).
     bool borra_con_fondo = false;
     // Writing the bottom right cell leaves the screen where it is: the
@@ -83,8 +87,11 @@ public:
     // `situar_cursor`; a hidden cursor need not be taken anywhere.
     // `cambiadas`, where given, has a flag for each row: the rows without
     // it are as the last paint was asked for, and are not looked at.
+    // `subida`, where not 0, is how many rows the text went up since then,
+    // as the caller knows it: that shift is the only one tried (still only
+    // where it brings rows that the terminal shows into place).
     std::string pintar(std::span<const CeldaDeTerminal> deseada, int fila, int columna, bool situar_cursor,
-                       std::span<const char> cambiadas = {});
+                       std::span<const char> cambiadas = {}, int subida = 0);
 
     // The bytes that put the colours back to normal and the cursor at
     // (fila, columna): before the terminal is handed back.
@@ -96,9 +103,11 @@ public:
 private:
     void mover(int fila, int columna, std::string& out);
     void poner_estilo(const Estilo& e, std::string& out);
-    void escribir(const CeldaDeTerminal& c, int fila, int columna, std::string& out);
+    // Writes the cells [desde, hasta) of a row, all of which are to be
+    // written (the bottom right one left alone where it would scroll).
+    void escribir(const CeldaDeTerminal* q, int fila, int desde, int hasta, std::string& out);
     bool se_puede_borrar(const Estilo& e) const;
-    void desplazar_si_conviene(std::span<const CeldaDeTerminal> deseada, std::string& out);
+    void desplazar_si_conviene(std::span<const CeldaDeTerminal> deseada, int subida, std::string& out);
     void pintar_fila(std::span<const CeldaDeTerminal> deseada, int fila, std::string& out);
     CeldaDeTerminal& vista(int fila, int columna) {
         return visto_[static_cast<std::size_t>(fila * columnas_ + columna)];

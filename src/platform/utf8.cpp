@@ -8,13 +8,15 @@ bool es_de_control(char32_t c) {
 }
 
 std::u32string decodificar(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
+    // Never more letters than bytes: the room is made once and written
+    // through a pointer, as every text the game shows comes through here.
+    std::u32string out(s.size(), U'\0');
+    char32_t* o = out.data();
     std::size_t i = 0;
     while (i < s.size()) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
-            out.push_back(c);
+            *o++ = c;
             ++i;
             continue;
         }
@@ -23,9 +25,9 @@ std::u32string decodificar(std::string_view s) {
         if ((c & 0xE0) == 0xC0) { extra = 1; cp = c & 0x1F; }
         else if ((c & 0xF0) == 0xE0) { extra = 2; cp = c & 0x0F; }
         else if ((c & 0xF8) == 0xF0) { extra = 3; cp = c & 0x07; }
-        else { out.push_back(0xFFFD); ++i; continue; }
+        else { *o++ = 0xFFFD; ++i; continue; }
         if (i + static_cast<std::size_t>(extra) >= s.size()) {
-            out.push_back(0xFFFD);
+            *o++ = 0xFFFD;
             ++i;
             continue;
         }
@@ -37,13 +39,14 @@ std::u32string decodificar(std::string_view s) {
         }
         if (!ok || (extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) ||
             (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out.push_back(0xFFFD);
+            *o++ = 0xFFFD;
             ++i;
             continue;
         }
-        out.push_back(cp);
+        *o++ = cp;
         i += static_cast<std::size_t>(extra) + 1;
     }
+    out.resize(static_cast<std::size_t>(o - out.data()));
     return out;
 }
 

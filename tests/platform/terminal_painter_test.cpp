@@ -30,6 +30,13 @@ Capacidades ansi(bool bce) {
     return c;
 }
 
+// The same, with the string that scrolls the region by several rows at once.
+Capacidades ansi_con_indn(bool bce) {
+    Capacidades c = ansi(bce);
+    c.subir_filas = [](int n) { return "\033[" + std::to_string(n) + "S"; };
+    return c;
+}
+
 // A terminal that understands the strings above: what a player would see.
 // With `bce` clearing takes the background in force, without it the
 // terminal's own; after the last column the wrap waits for the next letter,
@@ -139,6 +146,9 @@ private:
         case U'K':
             for (int c = columna_; c < columnas_; ++c) en(fila_, c) = blanco();
             break;
+        case U'S':
+            for (int k = arg(0, 1); k > 0; --k) subir_region();
+            break;
         case U'r':
             arriba_ = arg(0, 1) - 1;
             abajo_ = arg(1, filas_) - 1;
@@ -199,16 +209,22 @@ int veces(const std::string& s, const std::string& que) {
 // up the screen by some rows with the status bar kept), with and without a
 // terminal that clears in the background colour, and with one that wraps
 // at once after the last column.
-// Told which rows changed, it looks at those only, and still gives it.
+// Told which rows changed, it looks at those only, and still gives it; and
+// so when told how far the text went up, even where that was not so.  With
+// a terminal that scrolls a region by several rows at once, the same.
 TEST(TerminalPainter, TheScreenShowsWhatWasAskedAfterEveryKindOfChange) {
     struct Caso {
-        bool bce, salta_ya, con_cambiadas;
-    } casos[] = {{true, false, false}, {false, false, false}, {true, true, false},
-                 {true, false, true},  {false, false, true},  {true, true, true}};
+        bool bce, salta_ya, con_cambiadas, indn, con_subida;
+    } casos[] = {{true, false, false, false, false}, {false, false, false, false, false},
+                 {true, true, false, false, false},  {true, false, true, false, false},
+                 {false, false, true, false, false}, {true, true, true, false, false},
+                 {true, false, true, true, false},   {false, true, false, true, false},
+                 {true, false, true, true, true},    {false, true, true, false, true}};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(::testing::Message() << "bce " << caso.bce << " wraps at once " << caso.salta_ya
-                                          << " told the rows changed " << caso.con_cambiadas);
-        Capacidades cap = ansi(caso.bce);
+                                          << " told the rows changed " << caso.con_cambiadas << " indn "
+                                          << caso.indn << " told how far the text went up " << caso.con_subida);
+        Capacidades cap = caso.indn ? ansi_con_indn(caso.bce) : ansi(caso.bce);
         cap.esquina_segura = !caso.salta_ya;
         PintorDeTerminal pintor(cap);
         Terminal t(FILAS, COLUMNAS, caso.bce, caso.salta_ya);
@@ -223,6 +239,7 @@ TEST(TerminalPainter, TheScreenShowsWhatWasAskedAfterEveryKindOfChange) {
         std::vector<CeldaDeTerminal> anterior = p;
         int desplazamientos = 0;
         for (int paso = 0; paso < 400; ++paso) {
+            int subida = 0;
             switch (al_azar(5)) {
             case 0: {
                 const Estilo e = estilo();
@@ -239,6 +256,7 @@ TEST(TerminalPainter, TheScreenShowsWhatWasAskedAfterEveryKindOfChange) {
             case 2: {
                 // The text goes up by k rows under a status bar that stays.
                 const int k = 1 + al_azar(12);
+                subida = k;
                 const Estilo e = estilo();
                 for (int f = 1; f + k < FILAS; ++f)
                     std::copy_n(&p[static_cast<std::size_t>((f + k) * COLUMNAS)], COLUMNAS,
@@ -264,7 +282,14 @@ TEST(TerminalPainter, TheScreenShowsWhatWasAskedAfterEveryKindOfChange) {
                 for (int f = 0; f < FILAS; ++f)
                     cambiadas.push_back(!std::equal(p.begin() + f * COLUMNAS, p.begin() + (f + 1) * COLUMNAS,
                                                     anterior.begin() + f * COLUMNAS));
-            const std::string salida = pintor.pintar(p, al_azar(FILAS), al_azar(COLUMNAS), true, cambiadas);
+            // Told of the shift, or now and then of one that did not
+            // happen, which must do no harm.
+            if (!caso.con_subida)
+                subida = 0;
+            else if (al_azar(4) == 0)
+                subida = al_azar(FILAS + 1);
+            const std::string salida =
+                pintor.pintar(p, al_azar(FILAS), al_azar(COLUMNAS), true, cambiadas, subida);
             anterior = p;
             if (salida.find("\033[1;25r") != std::string::npos) ++desplazamientos;
             t.recibir(salida);
@@ -345,29 +370,35 @@ TEST(TerminalPainter, BlanksAtTheEndOfARowAreClearedWhereTheTerminalClearsInThei
 }
 
 TEST(TerminalPainter, TextThatWentUpTheScreenIsScrolledNotWrittenAgain) {
-    PintorDeTerminal pintor(ansi(true));
-    Terminal t(FILAS, COLUMNAS, true);
-    pintor.olvidar(FILAS, COLUMNAS);
-    std::vector<CeldaDeTerminal> p = pantalla_de();
-    poner(p, 0, 0, U" Salida norte de Wina       0 puntos de 136", Estilo{231, 130});
-    for (int f = 1; f < FILAS; ++f) poner(p, f, 0, U"Fila de texto " + std::u32string(1, U'A' + f), VERDE);
-    t.recibir(pintor.pintar(p, 24, 0, true));
-    // Three rows up under the status bar, and three new ones.
-    for (int f = 1; f + 3 < FILAS; ++f)
-        std::copy_n(&p[static_cast<std::size_t>((f + 3) * COLUMNAS)], COLUMNAS,
-                    &p[static_cast<std::size_t>(f * COLUMNAS)]);
-    for (int f = FILAS - 3; f < FILAS; ++f) {
-        poner(p, f, 0, std::u32string(COLUMNAS, U' '), GRIS);
-        poner(p, f, 0, U"nueva", ROJO);
+    for (bool indn : {false, true}) {
+        SCOPED_TRACE(indn ? "with indn" : "with ind");
+        PintorDeTerminal pintor(indn ? ansi_con_indn(true) : ansi(true));
+        Terminal t(FILAS, COLUMNAS, true);
+        pintor.olvidar(FILAS, COLUMNAS);
+        std::vector<CeldaDeTerminal> p = pantalla_de();
+        poner(p, 0, 0, U" Salida norte de Wina       0 puntos de 136", Estilo{231, 130});
+        for (int f = 1; f < FILAS; ++f) poner(p, f, 0, U"Fila de texto " + std::u32string(1, U'A' + f), VERDE);
+        t.recibir(pintor.pintar(p, 24, 0, true));
+        // Three rows up under the status bar, and three new ones.
+        for (int f = 1; f + 3 < FILAS; ++f)
+            std::copy_n(&p[static_cast<std::size_t>((f + 3) * COLUMNAS)], COLUMNAS,
+                        &p[static_cast<std::size_t>(f * COLUMNAS)]);
+        for (int f = FILAS - 3; f < FILAS; ++f) {
+            poner(p, f, 0, std::u32string(COLUMNAS, U' '), GRIS);
+            poner(p, f, 0, U"nueva", ROJO);
+        }
+        const std::string s = pintor.pintar(p, 24, 5, true);
+        t.recibir(s);
+        EXPECT_TRUE(t.muestra(p));
+        EXPECT_NE(s.find("\033[2;25r"), std::string::npos) << s;
+        // Line feeds are what ind is; with indn there is none, as the terminal
+        // driver would make each one a write of its own.
+        EXPECT_EQ(veces(s, "\n"), indn ? 0 : 3) << s;
+        EXPECT_EQ(veces(s, "\033[3S"), indn ? 1 : 0) << s;
+        EXPECT_EQ(veces(s, "nueva"), 3) << s;
+        EXPECT_EQ(s.find("Fila de texto"), std::string::npos) << s;
+        EXPECT_LT(s.size(), 80u) << s;
     }
-    const std::string s = pintor.pintar(p, 24, 5, true);
-    t.recibir(s);
-    EXPECT_TRUE(t.muestra(p));
-    EXPECT_NE(s.find("\033[2;25r"), std::string::npos) << s;
-    EXPECT_EQ(veces(s, "\n"), 3) << s;
-    EXPECT_EQ(veces(s, "nueva"), 3) << s;
-    EXPECT_EQ(s.find("Fila de texto"), std::string::npos) << s;
-    EXPECT_LT(s.size(), 80u) << s;
 }
 
 TEST(TerminalPainter, AScreenWithRowsButNoColumnsSendsNothing) {
