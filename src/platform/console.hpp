@@ -33,11 +33,15 @@ inline constexpr int BLINK = 128;
 
 enum class Cursor { oculto, normal, solido };
 
+// A letter needs 21 bits and the attribute 8: a cell fits in four bytes,
+// which halves the memory of the rows kept for paging back and of every
+// row the console copies, clears or compares.
 struct Celda {
-    char32_t ch = U' ';
-    std::uint8_t attr = ATRIBUTO_NORMAL;
+    char32_t ch : 24 = U' ';
+    char32_t attr : 8 = ATRIBUTO_NORMAL;
     bool operator==(const Celda&) const = default;
 };
+static_assert(sizeof(Celda) == 4);
 
 class ConsoleObserver {
 public:
