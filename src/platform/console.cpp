@@ -147,8 +147,35 @@ void Console::putch(char32_t c) {
         ++col_;
 }
 
-void Console::cputs(std::string_view utf8) {
-    for (char32_t c : decodificar(utf8)) putch(c);
+void Console::cputs(std::string_view utf8) { escribir(decodificar(utf8)); }
+
+void Console::escribir(std::u32string_view letras) {
+    std::size_t i = 0;
+    while (i < letras.size()) {
+        const char32_t c = letras[i];
+        if (c < 0x20 || c == 0x7F) {
+            putch(c);
+            ++i;
+            continue;
+        }
+        if (pendiente_) nueva_linea();
+        // The letters up to the end of the row, or to a control character.
+        std::size_t n = static_cast<std::size_t>(COLUMNAS - col_ + 1);
+        if (n > letras.size() - i) n = letras.size() - i;
+        std::size_t k = 0;
+        while (k < n && letras[i + k] >= 0x20 && letras[i + k] != 0x7F) ++k;
+        FilaDeCeldas& f = cambiar(row_);
+        for (std::size_t j = 0; j < k; ++j) {
+            f[static_cast<std::size_t>(col_ - 1)] = Celda{letras[i + j], attr_};
+            if (observer_) observer_->escrito(col_, row_, letras[i + j]);
+            if (col_ == COLUMNAS)
+                pendiente_ = true;
+            else
+                ++col_;
+        }
+        ++version_;
+        i += k;
+    }
 }
 
 void Console::partir_linea(bool blanco) {

@@ -97,6 +97,9 @@ public:
     bool salto_pendiente() const { return pendiente_; }
     // UTF-8 text through putch.
     void cputs(std::string_view utf8);
+    // The same as putch for each letter in turn, a row's run of letters at
+    // a time: the text the game writes comes through here.
+    void escribir(std::u32string_view letras);
     // A line feed where the writer wraps a line of text (at a blank it
     // leaves out, when `blanco`): the same on the screen, and the observer
     // is told that the line goes on.

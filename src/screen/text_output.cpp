@@ -14,9 +14,7 @@ namespace tlv {
 
 namespace {
 
-void escribir_trozo(plat::Console& con, std::u32string_view trozo) {
-    for (char32_t c : trozo) con.putch(c);
-}
+void escribir_trozo(plat::Console& con, std::u32string_view trozo) { con.escribir(trozo); }
 
 bool es_plano() { return plat::frontend().plano(); }
 
