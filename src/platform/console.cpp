@@ -1,6 +1,9 @@
 #include "platform/console.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "platform/utf8.hpp"
 
@@ -8,9 +11,24 @@ namespace plat {
 
 namespace {
 
+// Blanks in an attribute from a column (0-based) to the end of the row,
+// two cells to a store: a cell is four bytes of no padding, and the rows
+// are cleared all the time (every line of text starts by clearing its row).
+void en_blanco(FilaDeCeldas& f, std::size_t desde, std::uint8_t attr) {
+    static_assert(std::is_trivially_copyable_v<Celda> && std::has_unique_object_representations_v<Celda>);
+    const Celda blanco{U' ', attr};
+    std::uint32_t uno;
+    std::memcpy(&uno, &blanco, sizeof uno);
+    const std::uint64_t dos = static_cast<std::uint64_t>(uno) << 32 | uno;
+    auto* p = reinterpret_cast<unsigned char*>(f.data() + desde);
+    std::size_t n = f.size() - desde;
+    for (; n >= 2; n -= 2, p += sizeof dos) std::memcpy(p, &dos, sizeof dos);
+    if (n != 0) std::memcpy(p, &uno, sizeof uno);
+}
+
 FilaDeCeldas en_blanco(std::uint8_t attr) {
     FilaDeCeldas f;
-    f.fill(Celda{U' ', attr});
+    en_blanco(f, 0, attr);
     return f;
 }
 
@@ -42,7 +60,7 @@ void Console::textbackground(int color) {
 }
 
 void Console::clrscr() {
-    for (int r = 1; r <= FILAS; ++r) cambiar(r).fill(Celda{U' ', attr_});
+    for (int r = 1; r <= FILAS; ++r) en_blanco(cambiar(r), 0, attr_);
     col_ = row_ = 1;
     pendiente_ = limpiar_tras_salto_ = false;
     ++version_;
@@ -57,7 +75,7 @@ void Console::clreol() {
         return;
     }
     FilaDeCeldas& f = cambiar(row_);
-    std::fill(f.begin() + (col_ - 1), f.end(), Celda{U' ', attr_});
+    en_blanco(f, static_cast<std::size_t>(col_ - 1), attr_);
 }
 
 // The top row stays where it is, now behind the screen, and the slot after
@@ -69,7 +87,7 @@ void Console::scroll() {
     } else {
         std::size_t abajo = arriba_ + FILAS;
         if (abajo >= anillo_.size()) abajo -= anillo_.size();
-        cambiar(abajo).fill(Celda{U' ', attr_});
+        en_blanco(cambiar(abajo), 0, attr_);
         anillo_[abajo].cubierta.reset();
     }
     if (++arriba_ == anillo_.size()) arriba_ = 0;
@@ -101,7 +119,7 @@ void Console::nueva_linea() {
     else
         ++row_;
     if (limpiar_tras_salto_) {
-        cambiar(row_).fill(Celda{U' ', attr_limpieza_});
+        en_blanco(cambiar(row_), 0, attr_limpieza_);
         limpiar_tras_salto_ = false;
     }
     if (observer_) observer_->salto_de_linea();
@@ -165,13 +183,28 @@ void Console::escribir(std::u32string_view letras) {
         std::size_t k = 0;
         while (k < n && letras[i + k] >= 0x20 && letras[i + k] != 0x7F) ++k;
         FilaDeCeldas& f = cambiar(row_);
-        for (std::size_t j = 0; j < k; ++j) {
-            f[static_cast<std::size_t>(col_ - 1)] = Celda{letras[i + j], attr_};
-            if (observer_) observer_->escrito(col_, row_, letras[i + j]);
-            if (col_ == COLUMNAS)
+        if (observer_) {
+            // Told of each letter as it is stored, as putch does.
+            for (std::size_t j = 0; j < k; ++j) {
+                f[static_cast<std::size_t>(col_ - 1)] = Celda{letras[i + j], attr_};
+                observer_->escrito(col_, row_, letras[i + j]);
+                if (col_ == COLUMNAS)
+                    pendiente_ = true;
+                else
+                    ++col_;
+            }
+        } else {
+            Celda* d = f.data() + (col_ - 1);
+            for (std::size_t j = 0; j < k; ++j) d[j] = Celda{letras[i + j], attr_};
+            // The run ends at the end of the row at the latest: there the
+            // wrap waits.
+            const int ultima = col_ + static_cast<int>(k) - 1;
+            if (ultima == COLUMNAS) {
+                col_ = COLUMNAS;
                 pendiente_ = true;
-            else
-                ++col_;
+            } else {
+                col_ = ultima + 1;
+            }
         }
         ++version_;
         i += k;
