@@ -165,24 +165,24 @@ void PintorDeTerminal::desplazar_si_conviene(std::span<const CeldaDeTerminal> de
     };
     // The shift that brings the most rows of text to where they are
     // wanted, if it brings more than staying put does.
-    int mejor_k = 0, mejor = 0, quietas = 0;
+    // (With the first and last rows it brings, which bound the region
+    // that scrolls.)
+    int mejor_k = 0, mejor = 0, quietas = 0, arriba = -1, abajo = -1;
     for (int r = 0; r < filas_; ++r)
         if (coincide(r, 0)) ++quietas;
     for (int k = 1; k < filas_; ++k) {
         if (!posibles[static_cast<std::size_t>(k)]) continue;
-        int n = 0;
+        int n = 0, primera = -1, ultima = -1;
         for (int r = 0; r + k < filas_; ++r)
-            if (coincide(r, k)) ++n;
-        if (n > mejor) mejor = n, mejor_k = k;
+            if (coincide(r, k)) {
+                ++n;
+                if (primera < 0) primera = r;
+                ultima = r + k;
+            }
+        if (n > mejor) mejor = n, mejor_k = k, arriba = primera, abajo = ultima;
     }
     if (mejor < FILAS_PARA_DESPLAZAR || mejor <= quietas) return;
     const int k = mejor_k;
-    int arriba = -1, abajo = -1;
-    for (int r = 0; r + k < filas_; ++r)
-        if (coincide(r, k)) {
-            if (arriba < 0) arriba = r;
-            abajo = r + k;
-        }
 
     // The rows that come in are blank, in the background in force where
     // the terminal clears with it (the one the last of them ends in), and
@@ -234,7 +234,7 @@ void PintorDeTerminal::pintar_fila(std::span<const CeldaDeTerminal> deseada, int
         int desde = std::max(t, c0);
         while (desde < n && q[desde] == v[desde]) ++desde;
         int distintas = 0;
-        for (int c = desde; c < n; ++c)
+        for (int c = desde; c < n && distintas <= BLANCOS_PARA_BORRAR; ++c)
             if (!(q[c] == v[c])) ++distintas;
         if (distintas > BLANCOS_PARA_BORRAR) limite = desde;
     }
