@@ -1,5 +1,6 @@
 #include "commands/phrasing.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <optional>
@@ -242,7 +243,14 @@ std::string arma(std::string_view orden, std::string_view resto) {
 
 std::optional<std::string> reescribir(std::string_view linea, const std::vector<Palabra>& p) {
     const Verbo v = verbo_de(p[0].baja);
+    // An entry's first word is the verb in one of its forms: the entries
+    // whose first letter is none of theirs are passed over at a glance.
+    const auto inicial = [](const std::string& w) { return w.empty() ? '\0' : w[0]; };
+    const char iniciales[] = {inicial(v.crudo), inicial(v.palabra), inicial(v.raiz)};
     for (const Sinonimo& s : sinonimos) {
+        if (s.palabras.empty() || std::find(std::begin(iniciales), std::end(iniciales), s.palabras[0]) ==
+                                      std::end(iniciales))
+            continue;
         bool con_pronombre = false;
         const std::size_t n = encaja(s, p, v, con_pronombre);
         if (n == 0) continue;
