@@ -25,7 +25,8 @@ constexpr int BLANCOS_PARA_BORRAR = 2;
 // compares many rows, most of them equal).
 static_assert(std::has_unique_object_representations_v<CeldaDeTerminal>);
 bool iguales(const CeldaDeTerminal* a, const CeldaDeTerminal* b, std::size_t n) {
-    return std::memcmp(a, b, n * sizeof(CeldaDeTerminal)) == 0;
+    // Rows of no columns have no cells to point at (memcmp wants them).
+    return n == 0 || std::memcmp(a, b, n * sizeof(CeldaDeTerminal)) == 0;
 }
 bool iguales(std::span<const CeldaDeTerminal> a, std::span<const CeldaDeTerminal> b) {
     return a.size() == b.size() && iguales(a.data(), b.data(), a.size());

@@ -403,7 +403,7 @@ TEST(TerminalPainter, TextThatWentUpTheScreenIsScrolledNotWrittenAgain) {
 
 TEST(TerminalPainter, AScreenWithRowsButNoColumnsSendsNothing) {
     // A window shrunk to nothing across: rows whose cells do not exist.
-    for (int filas : {1, 3}) {
+    for (int filas : {1, 3, 25}) {
         PintorDeTerminal pintor(ansi(true));
         pintor.olvidar(filas, 0);
         const std::vector<CeldaDeTerminal> vacia;
