@@ -1,5 +1,6 @@
 #include "screen/status_bar.hpp"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 
@@ -72,7 +73,16 @@ void pintar_barra_de_estado(int loc, int estilo, int color, int nivel, int exper
     con.textcolor(e.texto);
     con.textbackground(e.fondo);
     con.clreol();
-    con.cputs(texto_barra_de_estado(loc, estilo, nivel, experiencia, pvida, pvida_max, p, t));
+    // Drawn after every command and mostly with the same numbers: their
+    // text is made again only when one of them changes.
+    static std::array<int, 8> hecha_para{};
+    static std::u32string hecha;
+    const std::array<int, 8> para{loc, estilo, nivel, experiencia, pvida, pvida_max, p, t};
+    if (hecha.empty() || para != hecha_para) {
+        hecha = plat::decodificar(texto_barra_de_estado(loc, estilo, nivel, experiencia, pvida, pvida_max, p, t));
+        hecha_para = para;
+    }
+    con.escribir(hecha);
     con.textbackground(0);
     con.gotoxy(1, 25);
 }

@@ -85,6 +85,32 @@ TEST_F(Barra, DrawnOnRowTwoInTheSchemeWithTheCursorLeftOnRowTwentyFive) {
     EXPECT_EQ(fe.console().attr() & 0x0F, 1);
 }
 
+// Drawn again, the bar shows the numbers it is given now, whichever of them
+// changed, and the same ones again after text has gone over its row.
+TEST_F(Barra, DrawnAgainItShowsTheNumbersOfNow) {
+    struct Caso {
+        int loc, estilo, nivel, experiencia, pvida, p;
+        const char* fin;
+    } casos[] = {
+        {1, 4, 1, 0, 20, 0, "Vida: 20/20   Puntuación:  0/136"},
+        {1, 4, 1, 0, 19, 0, "Vida: 19/20   Puntuación:  0/136"},
+        {1, 4, 1, 0, 19, 5, "Vida: 19/20   Puntuación:  5/136"},
+        {2, 4, 1, 0, 19, 5, "Vida: 19/20   Puntuación:  5/136"},
+        {2, 7, 2, 3, 19, 5, "Nivel: 2 (03 exp)  Vida: 19/20  Puntos:   5/136"},
+        {2, 7, 2, 3, 19, 5, "Nivel: 2 (03 exp)  Vida: 19/20  Puntos:   5/136"},
+    };
+    for (const Caso& c : casos) {
+        fe.console().gotoxy(1, 2);
+        fe.console().cputs("texto que pasa por la fila");
+        pintar_barra_de_estado(c.loc, c.estilo, 3, c.nivel, c.experiencia, c.pvida, 20, c.p, 136);
+        const std::string fila = fe.console().fila(2);
+        EXPECT_EQ(fila, texto_barra_de_estado(c.loc, c.estilo, c.nivel, c.experiencia, c.pvida, 20, c.p, 136));
+        EXPECT_TRUE(fila.ends_with(c.fin)) << fila;
+        EXPECT_TRUE(fila.starts_with(" " + std::string(nombres_localidades[static_cast<std::size_t>(c.loc)])))
+            << fila;
+    }
+}
+
 TEST_F(Barra, StyleZeroTouchesNothing) {
     fe.console().gotoxy(10, 12);
     auto antes = fe.console().gettext(1, 1, 80, 25);
