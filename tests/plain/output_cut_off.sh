@@ -3,8 +3,11 @@
 # status 129, as SIGHUP does, and keeps it as a rescue (rescate-1.SAV).
 source "$(dirname "$0")/common.bash"
 
-# The reader takes 100 bytes and goes; the game reads on.
-{ echo norte; yes mira; } | "$BIN" --plain --seed=1 --virtual-clock 2>err | head -c 100 >/dev/null
+# The reader takes 1,000 bytes and goes; the game reads on.  The opening
+# words are fewer (some 660 bytes), and written before any line is read:
+# a reader that left within them could leave before the first command, and
+# a game in which nothing has been typed keeps no rescue.
+{ echo norte; yes mira; } | "$BIN" --plain --seed=1 --virtual-clock 2>err | head -c 1000 >/dev/null
 estado=${PIPESTATUS[1]}
 [ "$estado" = 129 ] || fallo "exit status $estado with the pipe's reader gone"
 rescate_guardado "with the pipe's reader gone"
