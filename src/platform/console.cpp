@@ -168,6 +168,11 @@ void Console::putch(char32_t c) {
 void Console::cputs(std::string_view utf8) { escribir(decodificar(utf8)); }
 
 void Console::escribir(std::u32string_view letras) {
+    // Watched, each letter is told as it is stored: putch does that.
+    if (observer_) {
+        for (char32_t c : letras) putch(c);
+        return;
+    }
     std::size_t i = 0;
     while (i < letras.size()) {
         const char32_t c = letras[i];
@@ -177,34 +182,21 @@ void Console::escribir(std::u32string_view letras) {
             continue;
         }
         if (pendiente_) nueva_linea();
-        // The letters up to the end of the row, or to a control character.
+        // The letters up to the end of the row, or to a control character;
+        // the run ends at the end of the row at the latest, where the wrap
+        // waits.
         std::size_t n = static_cast<std::size_t>(COLUMNAS - col_ + 1);
         if (n > letras.size() - i) n = letras.size() - i;
         std::size_t k = 0;
         while (k < n && letras[i + k] >= 0x20 && letras[i + k] != 0x7F) ++k;
-        FilaDeCeldas& f = cambiar(row_);
-        if (observer_) {
-            // Told of each letter as it is stored, as putch does.
-            for (std::size_t j = 0; j < k; ++j) {
-                f[static_cast<std::size_t>(col_ - 1)] = Celda{letras[i + j], attr_};
-                observer_->escrito(col_, row_, letras[i + j]);
-                if (col_ == COLUMNAS)
-                    pendiente_ = true;
-                else
-                    ++col_;
-            }
+        Celda* d = cambiar(row_).data() + (col_ - 1);
+        for (std::size_t j = 0; j < k; ++j) d[j] = Celda{letras[i + j], attr_};
+        const int ultima = col_ + static_cast<int>(k) - 1;
+        if (ultima == COLUMNAS) {
+            col_ = COLUMNAS;
+            pendiente_ = true;
         } else {
-            Celda* d = f.data() + (col_ - 1);
-            for (std::size_t j = 0; j < k; ++j) d[j] = Celda{letras[i + j], attr_};
-            // The run ends at the end of the row at the latest: there the
-            // wrap waits.
-            const int ultima = col_ + static_cast<int>(k) - 1;
-            if (ultima == COLUMNAS) {
-                col_ = COLUMNAS;
-                pendiente_ = true;
-            } else {
-                col_ = ultima + 1;
-            }
+            col_ = ultima + 1;
         }
         ++version_;
         i += k;

@@ -127,34 +127,32 @@ void PintorDeTerminal::desplazar_si_conviene(std::span<const CeldaDeTerminal> de
     const auto fila_de = [&](std::span<const CeldaDeTerminal> p, int r) {
         return p.subspan(static_cast<std::size_t>(r * columnas_), static_cast<std::size_t>(columnas_));
     };
-    // A quick look first, as most changes move nothing: text that went up
-    // shows in one of the first rows with text that changed, which is
-    // found lower down on the screen.  How far down it is found are the
-    // shifts worth counting.
-    int cambiadas = 0, miradas = 0;
     std::vector<char>& posibles = posibles_;
     posibles.assign(static_cast<std::size_t>(filas_), char{0});
-    bool movida = false;
-    const bool dicha = subida > 0 && subida < filas_;
-    if (dicha) {
+    if (subida > 0 && subida < filas_) {
         // Told how far the text went up: nothing to look for.
         posibles[static_cast<std::size_t>(subida)] = 1;
-        movida = true;
-        cambiadas = FILAS_PARA_DESPLAZAR;
+    } else {
+        // A quick look first, as most changes move nothing: text that went
+        // up shows in one of the first rows with text that changed, which
+        // is found lower down on the screen.  How far down it is found are
+        // the shifts worth counting.
+        int cambiadas = 0, miradas = 0;
+        bool movida = false;
+        for (int r = 0; r < filas_; ++r) {
+            if (!mirar_[static_cast<std::size_t>(r)] || iguales(fila_de(deseada, r), fila_de(visto_, r)))
+                continue;
+            ++cambiadas;
+            if (miradas >= FILAS_PARA_DESPLAZAR || fila_en_blanco(fila_de(deseada, r))) continue;
+            ++miradas;
+            for (int abajo = r + 1; abajo < filas_; ++abajo)
+                if (iguales(fila_de(deseada, r), fila_de(visto_, abajo))) {
+                    posibles[static_cast<std::size_t>(abajo - r)] = 1;
+                    movida = true;
+                }
+        }
+        if (cambiadas < FILAS_PARA_DESPLAZAR || !movida) return;
     }
-    for (int r = 0; !dicha && r < filas_; ++r) {
-        if (!mirar_[static_cast<std::size_t>(r)] || iguales(fila_de(deseada, r), fila_de(visto_, r)))
-            continue;
-        ++cambiadas;
-        if (miradas >= FILAS_PARA_DESPLAZAR || fila_en_blanco(fila_de(deseada, r))) continue;
-        ++miradas;
-        for (int abajo = r + 1; abajo < filas_; ++abajo)
-            if (iguales(fila_de(deseada, r), fila_de(visto_, abajo))) {
-                posibles[static_cast<std::size_t>(abajo - r)] = 1;
-                movida = true;
-            }
-    }
-    if (cambiadas < FILAS_PARA_DESPLAZAR || !movida) return;
     // Blank rows are never counted as brought into place (whether one is
     // blank is only asked of rows that match).
     vacias_.assign(static_cast<std::size_t>(filas_), char{-1});
@@ -221,9 +219,9 @@ void PintorDeTerminal::pintar_fila(std::span<const CeldaDeTerminal> deseada, int
     CeldaDeTerminal* v = &vista(r, 0);
     const int n = columnas_;
     if (iguales(q, v, static_cast<std::size_t>(n))) return;
+    // Some cell differs: the first of them.
     int c0 = 0;
-    while (c0 < n && q[c0] == v[c0]) ++c0;
-    if (c0 == n) return;
+    while (q[c0] == v[c0]) ++c0;
 
     // The blanks that end the row, all of one colour, are cleared where
     // enough of them change.

@@ -210,22 +210,10 @@ TEST(ConsoleModel, TheWrapAfterColumnEightyWaitsForTheNextCharacter) {
 }
 
 // Text written a run at a time ends as it does written a letter at a time:
-// the cells, the cursor, the wrap waiting, the scrolling, and what an
-// observer is told, for runs that cross rows, end at column 80, hold
-// control characters or start where a wrap waits; with an observer and
-// without one.
+// the cells, the cursor, the wrap waiting and the scrolling, for runs that
+// cross rows, end at column 80, hold control characters or start where a
+// wrap waits.
 TEST(ConsoleModel, TextWrittenInRunsIsTextWrittenLetterByLetter) {
-    struct Observador : ConsoleObserver {
-        std::vector<std::string> visto;
-        void escrito(int col, int row, char32_t ch) override {
-            visto.push_back(std::to_string(col) + "," + std::to_string(row) + ":" + codificar(std::u32string(1, ch)));
-        }
-        void salto_de_linea() override { visto.push_back("salto"); }
-        void movido(int col, int row) override {
-            visto.push_back("a " + std::to_string(col) + "," + std::to_string(row));
-        }
-        void borrado() override { visto.push_back("borrado"); }
-    };
     const std::u32string textos[] = {
         U"Estás junto a la vieja arcada",
         std::u32string(80, U'a') + U"b",
@@ -233,32 +221,24 @@ TEST(ConsoleModel, TextWrittenInRunsIsTextWrittenLetterByLetter) {
         U"uno\ndos\r3\btres\tcuatro\a\x01\x7f fin",
         std::u32string(79, U'x') + U"\n" + std::u32string(81, U'y') + U"\n\n",
     };
-    for (const bool observado : {true, false})
-        for (const std::u32string& t : textos)
-            for (int col : {1, 40, 80})
-                for (int fila : {1, 24, 25}) {
-                    SCOPED_TRACE(::testing::Message() << codificar(t) << " at " << col << "," << fila
-                                                      << (observado ? " observed" : ""));
-                    Console a, b;
-                    Observador oa, ob;
-                    if (observado) {
-                        a.set_observer(&oa);
-                        b.set_observer(&ob);
-                    }
-                    for (Console* c : {&a, &b}) {
-                        c->textcolor(3);
-                        c->gotoxy(col, fila);
-                        // Column 80 written: the wrap waits.
-                        if (col == 80) c->putch(U'z');
-                    }
-                    for (char32_t ch : t) a.putch(ch);
-                    b.escribir(t);
-                    EXPECT_EQ(oa.visto, ob.visto);
-                    EXPECT_EQ(a.wherex(), b.wherex());
-                    EXPECT_EQ(a.wherey(), b.wherey());
-                    EXPECT_EQ(a.salto_pendiente(), b.salto_pendiente());
-                    for (int r = 1; r <= FILAS; ++r) EXPECT_EQ(a.celdas(r), b.celdas(r)) << "row " << r;
+    for (const std::u32string& t : textos)
+        for (int col : {1, 40, 80})
+            for (int fila : {1, 24, 25}) {
+                SCOPED_TRACE(::testing::Message() << codificar(t) << " at " << col << "," << fila);
+                Console a, b;
+                for (Console* c : {&a, &b}) {
+                    c->textcolor(3);
+                    c->gotoxy(col, fila);
+                    // Column 80 written: the wrap waits.
+                    if (col == 80) c->putch(U'z');
                 }
+                for (char32_t ch : t) a.putch(ch);
+                b.escribir(t);
+                EXPECT_EQ(a.wherex(), b.wherex());
+                EXPECT_EQ(a.wherey(), b.wherey());
+                EXPECT_EQ(a.salto_pendiente(), b.salto_pendiente());
+                for (int r = 1; r <= FILAS; ++r) EXPECT_EQ(a.celdas(r), b.celdas(r)) << "row " << r;
+            }
 }
 
 TEST(ConsoleModel, ColoursClearingAndRectangles) {
